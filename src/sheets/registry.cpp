@@ -1,0 +1,60 @@
+// The one table from worksheet code to the kind's own rules. A kind whose
+// rules are not here yet opens with the frame's page alone.
+
+#include "worksheet/registry.h"
+#include "worksheet/kind.h"
+#include "worksheet/worksheet_form.h"
+
+#include <functional>
+#include <map>
+
+namespace {
+
+// A kind without rules of its own: header and instruction lines only.
+class BlankSheet : public SheetKind {
+public:
+    void build(WorksheetForm&) override {}
+    void placeRows(WorksheetForm&) override {}
+    void setFontsAndTexts(WorksheetForm&, const QString&) override {}
+    void drawProblems(WorksheetForm&) override {}
+    void fillAnswers(WorksheetForm&) override {}
+    void printRows(WorksheetForm&, PrintPage&) override {}
+};
+
+using Maker = std::function<std::unique_ptr<SheetKind>()>;
+
+const std::map<QString, Maker>& makers()
+{
+    static const std::map<QString, Maker> m = {
+        // One line per kind: {"a1", [] { return std::make_unique<A1Sheet>(); }},
+    };
+    return m;
+}
+
+} // namespace
+
+std::unique_ptr<SheetKind> MakeSheetKind(const QString& code)
+{
+    auto it = makers().find(code);
+    if (it != makers().end())
+        return it->second();
+    return std::make_unique<BlankSheet>();
+}
+
+WorksheetForm* CreateWorksheet(const QString& code)
+{
+    const KindSpec* spec = FindKindSpec(code);
+    if (!spec)
+        return nullptr;
+    auto* form = new WorksheetForm(*spec, MakeSheetKind(code));
+    form->load();
+    return form;
+}
+
+QStringList WorksheetCodes()
+{
+    QStringList codes;
+    for (const KindSpec& k : AllKindSpecs())
+        codes << k.code;
+    return codes;
+}

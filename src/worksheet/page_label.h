@@ -1,0 +1,68 @@
+#pragma once
+// A label of the worksheet page (or of any window drawn from a twips design):
+// keeps its place in twips, sizes itself to its text, is transparent, shows
+// plain text only, and keeps the anchor of its alignment (left edge, centre
+// or right edge) when its text or font changes.
+
+#include <QLabel>
+#include <QString>
+
+class PageLabel : public QLabel {
+    Q_OBJECT
+public:
+    enum class Anchor { Left, Centre, Right };
+
+    explicit PageLabel(QWidget* parent, const QString& objectName = {});
+
+    void setAnchor(Anchor a) { anchor_ = a; }
+    Anchor anchor() const { return anchor_; }
+    // Auto-sized labels follow their text; fixed ones keep the size given.
+    void setAutoSize(bool on);
+    void setFixedTwipsSize(double width, double height);
+
+    QString caption() const { return text(); }
+    void setCaption(const QString& text);
+
+    // The font name as set, and the family the platform really shows.
+    void setFontName(const QString& name);
+    void setFontSize(double points);
+    void setFontStyle(bool bold, bool italic);
+    QString fontName() const;        // resolved family (what the label reports)
+    double fontSize() const;
+    void setColor(const QColor& c);
+
+    double left() const { return left_; }
+    double top() const { return top_; }
+    double widthTwips() const { return width_; }
+    double heightTwips() const { return height_; }
+    void setLeft(double t);
+    void setTop(double t);
+    void moveTwips(double left, double top) { setLeft(left); setTop(top); }
+
+private:
+    void refit();
+    void applyGeometry();
+
+    Anchor anchor_ = Anchor::Left;
+    bool autoSize_ = true;
+    double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+};
+
+// The outline rectangles of the page header.
+class PageRect : public QWidget {
+    Q_OBJECT
+public:
+    PageRect(QWidget* parent, const QString& objectName, double left, double top,
+             double width, double height, int penPixels);
+    double left() const { return left_; }
+    double top() const { return top_; }
+    void setTop(double t);
+    int penWidth() const { return pen_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    double left_, top_, width_, height_;
+    int pen_;
+};

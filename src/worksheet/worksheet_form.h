@@ -1,0 +1,84 @@
+#pragma once
+// The worksheet window that all 26 kinds share: white page with header and
+// instruction lines, the kind's rows, a scroll bar and the button column.
+
+#include "worksheet/kind.h"
+#include "worksheet/page_label.h"
+
+#include <QHash>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class QPushButton;
+class QScrollBar;
+class PrintPage;
+
+class WorksheetForm : public QWidget {
+    Q_OBJECT
+public:
+    WorksheetForm(const KindSpec& spec, std::unique_ptr<SheetKind> kind, QWidget* parent = nullptr);
+    ~WorksheetForm() override;
+
+    const KindSpec& spec() const { return spec_; }
+    SheetKind& kind() { return *kind_; }
+
+    // Page labels. A single label is named "mondai1", element i of an array
+    // "Q(3)"; both are the widgets' object names. Created labels are
+    // auto-sized, transparent, left-anchored and empty.
+    PageLabel* addLabel(const QString& name, int index = -1);
+    PageLabel* label(const QString& name, int index = -1) const;   // nullptr when missing
+    PageLabel* at(const QString& name, int index = -1) const;      // throws when missing
+    static QString elementName(const QString& name, int index);
+
+    QPushButton* button(const QString& name) const;
+    QScrollBar* scrollBar() const { return scroll_; }
+
+    // The load: SetupSheet's nine steps with the kind's in their places.
+    void load();
+
+    // The buttons' actions, as their clicks run them.
+    void answer();
+    void printSheetClick();
+    void fontClick();
+    void regenerate();
+    void back();
+    void end();
+
+    // PrintSheet: records the whole page (header, mondai1, the kind's rows).
+    void printSheet(PrintPage& page);
+    // Prints a further instruction line (mondai2, mondai3) at its place in the
+    // print table, in the instruction size.
+    void printInstruction(PrintPage& page, const QString& name);
+    // The row size on paper and on screen: S + offset, at least 1 point.
+    static int size(int offset);
+
+    // Page elements whose Top the load set, with their load Tops, in order.
+    struct Element {
+        QWidget* widget;
+        double loadTop;
+    };
+    const std::vector<Element>& scrollElements() const { return elements_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void buildFixedControls();
+    void scrollTo(int value);
+    void restyle();
+    void setTopTracked(QWidget* w, double top);
+
+    KindSpec spec_;
+    std::unique_ptr<SheetKind> kind_;
+    QWidget* page_ = nullptr;
+    QScrollBar* scroll_ = nullptr;
+    QHash<QString, PageLabel*> labels_;
+    std::vector<QWidget*> pageOrder_;
+    std::vector<Element> elements_;
+    PageRect* wakul_ = nullptr;
+    PageRect* wakus_ = nullptr;
+    bool loading_ = false;
+    friend class PageLabel;
+};
