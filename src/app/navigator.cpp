@@ -24,10 +24,8 @@ void Navigator::change(const Factory& next)
     QWidget* w = next ? next() : nullptr;
     current_ = w;
     ++changes_;
-    if (w) {
-        w->setWindowModality(Qt::ApplicationModal);
+    if (w)
         w->show();
-    }
     emit changed(w);
 }
 

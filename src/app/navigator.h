@@ -1,8 +1,9 @@
 #pragma once
 // Performs every change of the program's one current window: the current
 // window is hidden and deleted, the next one built (its load runs while it is
-// made) and shown application-modal. No nested event loop per change, so any
-// number of changes leaves the stack where it was.
+// made) and shown. It is the program's only window, so it needs no modality
+// of its own, and the help viewer beside it stays usable. No nested event
+// loop per change, so any number of changes leaves the stack where it was.
 
 #include <QObject>
 #include <QPointer>

@@ -8,9 +8,9 @@
 #include <QPointer>
 #include <QString>
 
-class QTextBrowser;
+#include <QTextBrowser>
 class QUrl;
-class QWidget;
+
 
 namespace platform {
 

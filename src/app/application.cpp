@@ -1,0 +1,52 @@
+#include "app/application.h"
+#include "app/artwork.h"
+#include "app/end_form.h"
+#include "app/fourth_form.h"
+#include "app/main_form.h"
+#include "app/navigator.h"
+#include "app/program.h"
+#include "platform/help_viewer.h"
+#include "platform/lockfile_instance_lock.h"
+#include "platform/services.h"
+
+#include <QApplication>
+
+namespace application {
+
+void installServices()
+{
+    auto& s = platform::services();
+    // They live as long as the process: the lock is held until it ends.
+    static platform::LockFileInstanceLock lock;
+    static platform::TextBrowserHelpViewer help;
+    s.instanceLock = &lock;
+    s.help = &help;
+}
+
+void installWindowFactories()
+{
+    Navigator& n = Navigator::instance();
+    n.setMenuFactory([]() -> QWidget* { return new FourthForm; });
+    n.setEndFactory([]() -> QWidget* { return new EndForm; });
+}
+
+bool start()
+{
+    MainForm* splash = MainForm::load();
+    if (!splash)
+        return false;
+    Navigator::instance().change([splash]() -> QWidget* { return splash; });
+    return true;
+}
+
+int run()
+{
+    installServices();
+    installWindowFactories();
+    QApplication::setWindowIcon(artwork::windowIcon());
+    if (!start() || program::ended())
+        return 0;
+    return QApplication::exec();
+}
+
+} // namespace application
