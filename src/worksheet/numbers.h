@@ -62,4 +62,6 @@ void ReseedRandomFraction();
 // A whole number from m to m + n - 1: floor(n * R) + m, the product in double
 // precision (exact for a 24-bit R and n up to 2^29, and never reaching n for
 // any 32-bit n), the floor taken before m is added. m + n - 1 must fit 32 bits.
+// With a 24-bit R only n up to 2^24 reach every value; the worksheets' n stay
+// below that.
 qint32 RandomWhole(qint32 n, qint32 m);
