@@ -5,8 +5,10 @@
 #include "app/main_form.h"
 #include "app/navigator.h"
 #include "app/program.h"
+#include "platform/alsa_sound_player.h"
 #include "platform/help_viewer.h"
 #include "platform/lockfile_instance_lock.h"
+#include "platform/random_source.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -19,8 +21,12 @@ void installServices()
     // They live as long as the process: the lock is held until it ends.
     static platform::LockFileInstanceLock lock;
     static platform::TextBrowserHelpViewer help;
+    static platform::AlsaSoundPlayer sound;
+    static platform::ClockRandomSource random;
     s.instanceLock = &lock;
     s.help = &help;
+    s.sound = &sound;
+    s.random = &random;
 }
 
 void installWindowFactories()

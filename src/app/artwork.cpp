@@ -36,9 +36,9 @@ QImage drawBanner()
     // Faint sums in the background, like chalk on a board.
     p.setFont(drawingFont(18, true));
     p.setPen(QColor(255, 255, 255, 50));
-    const char* marks[] = {"12+7", "÷", "3/4", "×", "0.5", "=", "100", "−", "2/5", "48÷6"};
+    const char* marks[] = {"12+7", "÷", "3/4", "×", "0.5", "=", "100", "−", "2/5", "+"};
     for (int i = 0; i < 10; ++i)
-        p.drawText(QPointF(8 + i * 48, 24 + (i % 3) * 34), QString::fromUtf8(marks[i]));
+        p.drawText(QPointF(8 + i * 46, 24 + (i % 3) * 34), QString::fromUtf8(marks[i]));
 
     // Title with a dark outline.
     QPainterPath title;
@@ -68,7 +68,7 @@ QImage drawBanner()
     star.closeSubpath();
     p.fillPath(star, QColor(0xFF, 0xE0, 0x40));
     p.end();
-    return img.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    return img.convertToFormat(QImage::Format_Indexed8, Qt::DiffuseDither);
 }
 
 QImage drawPicture()
@@ -110,11 +110,11 @@ QImage drawPicture()
     p.drawLine(QPointF(-16, 12), QPointF(0, 12));
     p.drawText(QRectF(-18, 13, 20, 16), Qt::AlignCenter, QStringLiteral("5"));
     p.drawText(QPointF(6, 18), QStringLiteral("="));
-    // A red ring of "well done".
+    // A teacher's red ring with full marks.
     p.setPen(QPen(QColor(0xE0, 0x30, 0x30), 3));
-    p.drawEllipse(QPointF(20, 52), 26, 20);
-    p.setFont(drawingFont(14, true));
-    p.drawText(QRectF(-6, 40, 52, 24), Qt::AlignCenter, QStringLiteral("よく"));
+    p.drawEllipse(QPointF(-22, 52), 26, 19);
+    p.setFont(drawingFont(17, true));
+    p.drawText(QRectF(-48, 40, 52, 24), Qt::AlignCenter, QStringLiteral("100"));
     p.restore();
 
     // A pencil lying across the corner.
