@@ -2,6 +2,7 @@
 // rules are not here yet opens with the frame's page alone.
 
 #include "worksheet/registry.h"
+#include "sheets/large_numbers/a1_sheet.h"
 #include "worksheet/kind.h"
 #include "worksheet/worksheet_form.h"
 
@@ -27,6 +28,7 @@ const std::map<QString, Maker>& makers()
 {
     static const std::map<QString, Maker> m = {
         // One line per kind: {"a1", [] { return std::make_unique<A1Sheet>(); }},
+        {"a1", [] { return std::make_unique<A1Sheet>(); }},
     };
     return m;
 }

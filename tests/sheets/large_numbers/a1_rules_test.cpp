@@ -1,4 +1,5 @@
 #include "sheets/large_numbers/a1_reading_parser.h"
+#include "sheets/large_numbers/a1_scripted_rows.h"
 #include "sheets/large_numbers/a1_rules.h"
 #include "support/doubles.h"
 #include "support/testmain.h"
@@ -23,18 +24,6 @@ QString rowString(const a1::Keta& k, int row)
     for (int p = a1::TopPlace(row); p >= 0; --p)
         s += QChar('0' + k(p, row));
     return s;
-}
-
-// The fraction that a digit draw turns into d.
-float fractionFor(int d)
-{
-    return (d + 0.5f) / 10.0f;
-}
-
-void script(doubles::ScriptedRandom& random, const QString& digits)
-{
-    for (QChar c : digits)
-        random.script.push_back(fractionFor(c.digitValue()));
 }
 
 // " 3 0 5" -> "305"; empty when the text is not a blank before every digit.
@@ -112,51 +101,20 @@ private slots:
     // redraws and the largest fraction.
     void scriptedSheet()
     {
-        struct Row {
-            QString drawn;     // digits as drawn, redrawn top zeros included
-            QString number;    // the row's number
-            QString reading;
-        };
-        const std::vector<Row> rows = {
-            {"00305728194", "305728194", "三億五百七十二万八千百九十四"},
-            {"100000000001", "100000000001", "千億一"},
-            {"0111111111111111", "111111111111111", "百十一兆千百十一億千百十一万千百十一"},
-            {"2000000010000", "2000000010000", "二兆一万"},
-            {"9999999999999999", "9999999999999999",
-             "九千九百九十九兆九千九百九十九億九千九百九十九万九千九百九十九"},
-            {"50000000000", "50000000000", "五百億"},
-            {"0001000100010001000", "1000100010001000", "千兆千億千万千"},
-            {"2013000005", "2013000005", "二十億千三百万五"},
-            {"10000000000000", "10000000000000", "十兆"},
-            {"7060504030201090", "7060504030201090", "七千六十兆五千四十億三千二十万千九十"},
-        };
         doubles::TestServices services;
-        for (const Row& r : rows)
-            script(services.random, r.drawn);
-        // Row 4's first digit comes from the largest fraction below 1.
-        int row4Start = 0;
-        for (int i = 0; i < 4; ++i)
-            row4Start += rows[i].drawn.size();
-        services.random.script[row4Start] = std::nextafter(1.0f, 0.0f);
-
+        a1test::scriptSheet(services.random);
         a1::Keta table;
-        int draws = 0;
+        long draws = 0;
         for (int i = 0; i < a1::kRows; ++i) {
-            const Row& r = rows[i];
+            const a1test::ScriptedRow& r = a1test::scriptedRows()[i];
             const QString caption = a1::DrawRow(table, i);
+            // One draw per digit, and one more for each redrawn top zero.
             draws += r.drawn.size();
-            QCOMPARE(services.random.draws, long(draws));
+            QCOMPARE(services.random.draws, draws);
             QCOMPARE(rowString(table, i), r.number);
-            QString numeral;
-            for (QChar c : r.number)
-                numeral += QStringLiteral(" ") + c;
-            if (i < 5) {
-                QCOMPARE(caption, numeral);
-                QCOMPARE(a1::AnswerText(table, i), r.reading);
-            } else {
-                QCOMPARE(caption, r.reading);
-                QCOMPARE(a1::AnswerText(table, i), numeral);
-            }
+            const QString numeral = a1test::spaced(r.number);
+            QCOMPARE(caption, i < 5 ? numeral : r.reading);
+            QCOMPARE(a1::AnswerText(table, i), i < 5 ? r.reading : numeral);
         }
         QVERIFY(services.random.script.empty());
     }
