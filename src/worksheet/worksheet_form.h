@@ -68,7 +68,6 @@ private:
     void buildFixedControls();
     void scrollTo(int value);
     void restyle();
-    void setTopTracked(QWidget* w, double top);
 
     KindSpec spec_;
     std::unique_ptr<SheetKind> kind_;
@@ -79,6 +78,5 @@ private:
     std::vector<Element> elements_;
     PageRect* wakul_ = nullptr;
     PageRect* wakus_ = nullptr;
-    bool loading_ = false;
-    friend class PageLabel;
+    std::vector<PageLabel*> instructions_;
 };
