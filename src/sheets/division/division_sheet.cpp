@@ -15,19 +15,13 @@ const QString kDivide = QStringLiteral("÷");
 // "（", two ideographic spaces, four blanks, five ideographic spaces, "）".
 const QString kBracket = QStringLiteral("（\u3000\u3000    \u3000\u3000\u3000\u3000\u3000）");
 
-std::array<int, 10> rowsFrom(int first, int step)
+// Ten evenly spaced rows: screen Tops in twips, paper y in millimetres.
+template <typename T>
+std::array<T, 10> evenRows(T first, T step)
 {
-    std::array<int, 10> t{};
-    for (int i = 0; i < 10; ++i)
-        t[static_cast<size_t>(i)] = first + step * i;
-    return t;
-}
-
-std::array<double, 10> printRowsFrom(double first, double step)
-{
-    std::array<double, 10> t{};
-    for (int i = 0; i < 10; ++i)
-        t[static_cast<size_t>(i)] = first + step * i;
+    std::array<T, 10> t{};
+    for (size_t i = 0; i < t.size(); ++i)
+        t[i] = first + step * static_cast<T>(i);
     return t;
 }
 
@@ -39,9 +33,9 @@ DivisionPage twoDigitDivisorPage(const char* code, int signLeft, int rqLeft, dou
     p.signDesign = QStringLiteral("×");
     p.rowDesignFont = QStringLiteral("ＭＳ 明朝");
     p.lefts = {1000, signLeft, rqLeft, 4500, 5000};
-    p.tops = rowsFrom(2000, 1000);
+    p.tops = evenRows(2000, 1000);
     p.printX = {30, signX, rqX};
-    p.printY = printRowsFrom(45, 20);
+    p.printY = evenRows(45.0, 20.0);
     p.instruction1 = QStringLiteral("☆次のわり算をしましょう。");
     return p;
 }

@@ -128,8 +128,10 @@ private slots:
                 QCOMPARE(l->top(), double(e.tops[i]));
                 if (k != 1 || e.sign == "waru")   // a centred sign is placed by its centre
                     QCOMPARE(l->left(), double(lefts[k]));
-                else
-                    QVERIFY(qAbs(l->left() + l->widthTwips() / 2 - lefts[k]) <= 15 + l->widthTwips() / 2);
+                else   // a centred sign keeps its centre from where the load placed it
+                    QVERIFY2(l->left() + l->widthTwips() / 2 >= lefts[k] - 15
+                                 && l->left() + l->widthTwips() / 2 <= lefts[k] + 150,
+                             qPrintable(QString::number(l->left() + l->widthTwips() / 2)));
                 if (k != 3) {
                     QCOMPARE(l->fontName(), rowFont);
                     QCOMPARE(l->fontSize(), 18.0);
