@@ -18,6 +18,15 @@ std::unique_ptr<WorksheetForm> open(const QString& code)
     return std::unique_ptr<WorksheetForm>(CreateWorksheet(code));
 }
 
+// The text printed at (10, 30): mondai1.
+const PrintOp& mondai1Op(const PrintPage& page)
+{
+    for (const PrintOp& op : page.ops())
+        if (op.kind == PrintOp::Kind::Text && op.x == 10 && op.y == 30)
+            return op;
+    throw std::runtime_error("mondai1 not printed");
+}
+
 } // namespace
 
 class FontButtonTest : public QObject {
@@ -103,7 +112,7 @@ private slots:
         doubles::TestServices t;
         SharedSettings().UserFontSize = 20;
         auto f = open(code);
-        const int lines = int(f->spec().instructionTops.size());
+        const int lines = int(f->kindSpec().instructionTops.size());
         for (int k = 1; k <= lines; ++k)
             QCOMPARE(f->at(QString("mondai%1").arg(k))->fontSize(), double(afterLoad));
         t.fontDialog.next = platform::ChosenFont{"IPAGothic", 20};
@@ -148,8 +157,8 @@ private slots:
         QCOMPARE(fresh->at("mondai1")->font().family(), QString("IPAGothic"));
         PrintPage page;
         f->printSheet(page);
-        QCOMPARE(page.ops()[4].fontName, QString("IPAGothic"));
-        QCOMPARE(page.ops()[4].fontSize, 22.0);
+        QCOMPARE(mondai1Op(page).fontName, QString("IPAGothic"));
+        QCOMPARE(mondai1Op(page).fontSize, 22.0);
     }
 };
 

@@ -29,6 +29,15 @@ std::vector<PrintOp> lines(const PrintPage& page)
     return r;
 }
 
+// The text printed at (10, 30): mondai1.
+const PrintOp& mondai1Op(const PrintPage& page)
+{
+    for (const PrintOp& op : page.ops())
+        if (op.kind == PrintOp::Kind::Text && op.x == 10 && op.y == 30)
+            return op;
+    throw std::runtime_error("mondai1 not printed");
+}
+
 } // namespace
 
 class PrintingTest : public QObject {
@@ -64,7 +73,7 @@ private slots:
         const QString file = t.printerDialog.files[0];
         QCOMPARE(pdf::pageCount(file), 1);
         const auto ws = pdf::words(file);
-        const pdf::Word* heading = pdf::find(ws, f->spec().heading);
+        const pdf::Word* heading = pdf::find(ws, f->kindSpec().heading);
         QVERIFY2(heading, qPrintable(pdf::text(file)));
         QVERIFY(qAbs(heading->xMin - headingX) < 1.0);
         QVERIFY(qAbs(heading->yMin - 12) < 1.5);
@@ -110,7 +119,7 @@ private slots:
             QCOMPARE(ls[i].penWidth, int(expected[i][4]));
         }
         // mondai1 follows in the chosen font.
-        const PrintOp& m = ops[4];
+        const PrintOp& m = mondai1Op(page);
         QCOMPARE(QPointF(m.x, m.y), QPointF(10, 30));
         QCOMPARE(m.fontName, QString("ＭＳ ゴシック"));
         QCOMPARE(m.fontSize, 20.0);
@@ -141,8 +150,8 @@ private slots:
         auto f = open(code);
         PrintPage page;
         f->printSheet(page);
-        QCOMPARE(page.ops()[4].fontSize, size);
-        for (const PrintInstruction& p : f->spec().printFurtherLines) {
+        QCOMPARE(mondai1Op(page).fontSize, size);
+        for (const PrintInstruction& p : f->kindSpec().printFurtherLines) {
             PrintPage one;
             f->printInstruction(one, p.name);
             QCOMPARE(one.ops().back().fontSize, size);

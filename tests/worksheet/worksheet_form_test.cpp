@@ -263,9 +263,9 @@ private slots:
             QTest::mouseClick(f->button("Command3"), Qt::LeftButton);
             auto* fresh = qobject_cast<WorksheetForm*>(nav.current());
             QVERIFY(fresh && fresh != f);
-            QCOMPARE(fresh->spec().code, code);
+            QCOMPARE(fresh->kindSpec().code, code);
             QCOMPARE(fresh->scrollBar()->value(), 0);
-            QCOMPARE(fresh->at("mondai1")->top(), double(fresh->spec().instructionTops[0]));
+            QCOMPARE(fresh->at("mondai1")->top(), double(fresh->kindSpec().instructionTops[0]));
             QCOMPARE(SharedSettings().AnswerFlag, qint16(0));
             QCOMPARE(liveWorksheets(), 1);
             const QStringList clicks = code == "g3" ? QStringList{} : QStringList{"click.wav", "click.wav"};
@@ -309,8 +309,7 @@ private slots:
             for (int i = 0; i < n; ++i) {
                 auto* f = qobject_cast<WorksheetForm*>(nav.current());
                 QTest::mouseClick(f->button("Command3"), Qt::LeftButton);
-                if (i % 50 == 0)
-                    QCOMPARE(liveWorksheets(), 1);
+                QCOMPARE(liveWorksheets(), 1);   // also lets the closed window go, as the event loop would
             }
         };
         regenerateMany(100);
@@ -319,13 +318,16 @@ private slots:
         for (int i = 0; i < 200; ++i) {
             auto* f = qobject_cast<WorksheetForm*>(nav.current());
             QTest::mouseClick(f->button("Command4"), Qt::LeftButton);
+            QCOMPARE(liveWorksheets(), 0);
             nav.toWorksheet("g5");
         }
         QCOMPARE(liveWorksheets(), 1);
         QCOMPARE(QThread::currentThread()->loopLevel(), 0);
         QCOMPARE(depthSeen, 0);
         const long growth = residentKb() - before;
-        QVERIFY2(growth < 8 * 1024, qPrintable(QString("resident memory grew by %1 kB").arg(growth)));
+        // Qt's offscreen platform itself keeps about half a kilobyte per shown
+        // window; a leaked worksheet would cost far more than this bound.
+        QVERIFY2(growth < 4 * 1024, qPrintable(QString("resident memory grew by %1 kB").arg(growth)));
         nav.closeCurrent();
         nav.setMenuFactory({});
         QCOMPARE(liveWorksheets(), 0);
