@@ -3,6 +3,7 @@
 #include "sheets/large_numbers/c1_sheet.h"
 #include "sheets/large_numbers/printed_words.h"
 #include "sheets/large_numbers/rounding.h"
+#include "platform/random_source.h"
 #include "settings/shared_settings.h"
 #include "worksheet/print_page.h"
 #include "worksheet/registry.h"
@@ -226,6 +227,8 @@ private slots:
     void manyLoads()
     {
         doubles::TestServices services;
+        platform::ClockRandomSource clock;   // the program's own source, reseeded by every load
+        platform::services().random = &clock;
         for (int load = 0; load < 60; ++load) {
             auto form = openC1();
             form->answer();
@@ -356,7 +359,7 @@ private slots:
         QCOMPARE(services.printerDialog.files.size(), 2);
 
         for (int file = 0; file < 2; ++file) {
-            const auto ws = printed::words(services.printerDialog.files[file]);
+            const auto ws = pdf::words(services.printerDialog.files[file]);
             QVERIFY2(!ws.empty(), "pdftotext read no words");
             QVERIFY(printed::near(ws, "およその数(1)", 10, 12));
             QVERIFY(printed::near(ws, "☆千の位で四捨五入しましょう。", 10, 30));
@@ -364,9 +367,9 @@ private slots:
             QVERIFY(printed::near(ws, "☆四捨五入して、上から２けたのがい数にしましょう。", 10, 176));
             for (int i = 0; i < 10; ++i) {
                 // The leading blank stands before the digits.
-                const printed::Word* q = printed::near(ws, kLoadNumbers[i].mid(1), 17, rowY[i]);
+                const pdf::Word* q = printed::near(ws, kLoadNumbers[i].mid(1), 17, rowY[i]);
                 QVERIFY2(q, qPrintable(kLoadNumbers[i]));
-                QVERIFY(q->x > 15.5);
+                QVERIFY(q->xMin > 15.5);
                 QVERIFY(printed::near(ws, "（", 90, rowY[i]));
                 QVERIFY(printed::near(ws, "）", 150, rowY[i]));
                 const bool answerShown = printed::near(ws, kLoadAnswers[i], 100, rowY[i], 1.5) != nullptr;

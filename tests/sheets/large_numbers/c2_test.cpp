@@ -3,6 +3,7 @@
 #include "sheets/large_numbers/c2_sheet.h"
 #include "sheets/large_numbers/printed_words.h"
 #include "sheets/large_numbers/rounding.h"
+#include "platform/random_source.h"
 #include "settings/shared_settings.h"
 #include "worksheet/print_page.h"
 #include "worksheet/registry.h"
@@ -103,6 +104,9 @@ private slots:
         QTest::newRow("difference left above") << 3 << "1002" << "1001" << true;
         QTest::newRow("difference equal numbers") << 3 << "5000" << "5000" << false;
         QTest::newRow("difference left below") << 4 << "4000" << "5000" << false;
+        // Compared as numbers, not as text.
+        QTest::newRow("difference longer left") << 3 << "10000" << "9999" << true;
+        QTest::newRow("difference shorter left") << 4 << "9999" << "10000" << false;
         QTest::newRow("difference right at 1000") << 4 << "5000" << "1000" << false;
         QTest::newRow("big sum left at limit") << 5 << "100000" << "500000" << false;
         QTest::newRow("big sum") << 6 << "100001" << "100001" << true;
@@ -225,6 +229,8 @@ private slots:
     void manyLoads()
     {
         doubles::TestServices services;
+        platform::ClockRandomSource clock;   // the program's own source, reseeded by every load
+        platform::services().random = &clock;
         for (int load = 0; load < 60; ++load) {
             auto form = openC2();
             form->answer();
@@ -341,7 +347,7 @@ private slots:
         QCOMPARE(services.printerDialog.files.size(), 2);
 
         for (int file = 0; file < 2; ++file) {
-            const auto ws = printed::words(services.printerDialog.files[file]);
+            const auto ws = pdf::words(services.printerDialog.files[file]);
             QVERIFY2(!ws.empty(), "pdftotext read no words");
             QVERIFY(printed::near(ws, "およその数(2)", 10, 12));
             QVERIFY(printed::near(ws, "☆千の位までのがい数でもとめましょう。", 10, 30));
@@ -353,10 +359,10 @@ private slots:
                 QVERIFY(printed::near(ws, "（", 90, kRowY[i]));
                 QVERIFY(printed::near(ws, "）", 150, kRowY[i]));
                 // The answer keeps its leading blank: its digits stand right of x 100.
-                const printed::Word* a = printed::near(ws, kAnswers[i].mid(1), 102, kRowY[i]);
+                const pdf::Word* a = printed::near(ws, kAnswers[i].mid(1), 102, kRowY[i]);
                 QCOMPARE(a != nullptr, file == 1);
                 if (a)
-                    QVERIFY(a->x > 100.5);
+                    QVERIFY(a->xMin > 100.5);
             }
         }
     }
