@@ -2,6 +2,7 @@
 // rules are not here yet opens with the frame's page alone.
 
 #include "worksheet/registry.h"
+#include "sheets/large_numbers/a1_sheet.h"
 #include "sheets/large_numbers/c1_sheet.h"
 #include "sheets/large_numbers/c2_sheet.h"
 #include "worksheet/kind.h"
@@ -29,6 +30,7 @@ const std::map<QString, Maker>& makers()
 {
     static const std::map<QString, Maker> m = {
         // One line per kind: {"a1", [] { return std::make_unique<A1Sheet>(); }},
+        {"a1", [] { return std::make_unique<A1Sheet>(); }},
         {"c1", [] { return std::make_unique<C1Sheet>(); }},
         {"c2", [] { return std::make_unique<C2Sheet>(); }},
     };
