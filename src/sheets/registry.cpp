@@ -4,6 +4,8 @@
 #include "worksheet/registry.h"
 #include "sheets/large_numbers/a1_sheet.h"
 #include "sheets/division/division_sheet.h"
+#include "sheets/large_numbers/c1_sheet.h"
+#include "sheets/large_numbers/c2_sheet.h"
 #include "worksheet/kind.h"
 #include "worksheet/worksheet_form.h"
 
@@ -36,6 +38,8 @@ const std::map<QString, Maker>& makers()
         {"b4", [] { return MakeDivisionSheet("b4"); }},
         {"b5", [] { return MakeDivisionSheet("b5"); }},
         {"b6", [] { return MakeDivisionSheet("b6"); }},
+        {"c1", [] { return std::make_unique<C1Sheet>(); }},
+        {"c2", [] { return std::make_unique<C2Sheet>(); }},
     };
     return m;
 }
