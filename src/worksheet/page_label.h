@@ -39,6 +39,11 @@ public:
     void setTop(double t);
     void moveTwips(double left, double top) { setLeft(left); setTop(top); }
 
+    // Set when the Top is written; the frame clears it before a load to learn
+    // which elements the load placed.
+    bool placed() const { return placed_; }
+    void clearPlaced() { placed_ = false; }
+
 private:
     void refit();
     void applyGeometry();
@@ -46,6 +51,7 @@ private:
     Anchor anchor_ = Anchor::Left;
     bool autoSize_ = true;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool placed_ = false;
 };
 
 // The outline rectangles of the page header.
@@ -58,6 +64,8 @@ public:
     double top() const { return top_; }
     void setTop(double t);
     int penWidth() const { return pen_; }
+    bool placed() const { return placed_; }
+    void clearPlaced() { placed_ = false; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -65,4 +73,5 @@ protected:
 private:
     double left_, top_, width_, height_;
     int pen_;
+    bool placed_ = false;
 };

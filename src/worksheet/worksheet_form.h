@@ -17,10 +17,10 @@ class PrintPage;
 class WorksheetForm : public QWidget {
     Q_OBJECT
 public:
-    WorksheetForm(const KindSpec& spec, std::unique_ptr<SheetKind> kind, QWidget* parent = nullptr);
+    WorksheetForm(const KindSpec& kindSpec, std::unique_ptr<SheetKind> kind, QWidget* parent = nullptr);
     ~WorksheetForm() override;
 
-    const KindSpec& spec() const { return spec_; }
+    const KindSpec& kindSpec() const { return spec_; }
     SheetKind& kind() { return *kind_; }
 
     // Page labels. A single label is named "mondai1", element i of an array
@@ -68,7 +68,6 @@ private:
     void buildFixedControls();
     void scrollTo(int value);
     void restyle();
-    void setTopTracked(QWidget* w, double top);
 
     KindSpec spec_;
     std::unique_ptr<SheetKind> kind_;
@@ -79,6 +78,5 @@ private:
     std::vector<Element> elements_;
     PageRect* wakul_ = nullptr;
     PageRect* wakus_ = nullptr;
-    bool loading_ = false;
-    friend class PageLabel;
+    std::vector<PageLabel*> instructions_;
 };

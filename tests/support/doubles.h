@@ -58,7 +58,7 @@ public:
     int calls = 0;
 };
 
-// Hands back a PDF printer at a fixed 600 dpi writing into dir, or cancels,
+// Hands back an A4 PDF printer at a fixed 600 dpi without margins, writing into dir, or cancels,
 // or gives a printer that cannot write its job.
 class PdfPrinterDialog : public platform::PrinterDialog {
 public:
@@ -75,6 +75,8 @@ public:
         p->setResolution(600);
         p->setOutputFormat(QPrinter::PdfFormat);
         p->setPageSize(QPageSize(QPageSize::A4));
+        // No margins: a millimetre on the page is a millimetre from the PDF's corner.
+        p->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         QString file = mode == Mode::FailingPrinter
             ? dir_ + "/no-such-folder/never/print.pdf"
             : dir_ + QString("/print-%1.pdf").arg(calls);

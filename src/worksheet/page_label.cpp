@@ -1,0 +1,160 @@
+#include "worksheet/page_label.h"
+#include "worksheet/twips.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <cmath>
+
+PageLabel::PageLabel(QWidget* parent, const QString& objectName) : QLabel(parent)
+{
+    setObjectName(objectName);
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setContentsMargins(0, 0, 0, 0);
+    setMargin(0);
+    setIndent(0);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    refit();
+}
+
+void PageLabel::setAutoSize(bool on)
+{
+    autoSize_ = on;
+    refit();
+}
+
+void PageLabel::setFixedTwipsSize(double width, double height)
+{
+    autoSize_ = false;
+    width_ = width;
+    height_ = height;
+    applyGeometry();
+}
+
+void PageLabel::setCaption(const QString& t)
+{
+    if (t == text())
+        return;
+    setText(t);
+    refit();
+}
+
+void PageLabel::setFontName(const QString& name)
+{
+    QFont f = font();
+    f.setFamilies({name});
+    setFont(f);
+    refit();
+}
+
+void PageLabel::setFontSize(double points)
+{
+    QFont f = font();
+    f.setPointSizeF(points);
+    setFont(f);
+    refit();
+}
+
+void PageLabel::setFontStyle(bool bold, bool italic)
+{
+    QFont f = font();
+    f.setBold(bold);
+    f.setItalic(italic);
+    setFont(f);
+    refit();
+}
+
+QString PageLabel::fontName() const
+{
+    return QFontInfo(font()).family();
+}
+
+double PageLabel::fontSize() const
+{
+    return font().pointSizeF();
+}
+
+void PageLabel::setColor(const QColor& c)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, c);
+    setPalette(p);
+}
+
+void PageLabel::setLeft(double t)
+{
+    left_ = t;
+    applyGeometry();
+}
+
+void PageLabel::setTop(double t)
+{
+    top_ = t;
+    placed_ = true;
+    applyGeometry();
+}
+
+// An auto-sized label takes the size of its text and keeps the edge or centre
+// that its alignment anchors.
+void PageLabel::refit()
+{
+    if (autoSize_) {
+        QFontMetricsF fm(font());
+        const double w = text().isEmpty() ? 0.0 : twips::fromPixels(std::ceil(fm.horizontalAdvance(text())));
+        const double h = twips::fromPixels(std::ceil(fm.height()));
+        switch (anchor_) {
+        case Anchor::Left:
+            break;
+        case Anchor::Centre:
+            left_ += (width_ - w) / 2;
+            break;
+        case Anchor::Right:
+            left_ += width_ - w;
+            break;
+        }
+        width_ = w;
+        height_ = h;
+    }
+    applyGeometry();
+}
+
+void PageLabel::applyGeometry()
+{
+    const int x = twips::toPixels(left_);
+    const int y = twips::toPixels(top_);
+    const int w = std::max(0, twips::toPixels(left_ + width_) - x);
+    const int h = std::max(0, twips::toPixels(top_ + height_) - y);
+    setGeometry(x, y, w, h);
+}
+
+PageRect::PageRect(QWidget* parent, const QString& objectName, double left, double top, double width,
+                   double height, int penPixels)
+    : QWidget(parent), left_(left), top_(top), width_(width), height_(height), pen_(penPixels)
+{
+    setObjectName(objectName);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setTop(top);
+    placed_ = false;
+}
+
+void PageRect::setTop(double t)
+{
+    top_ = t;
+    placed_ = true;
+    setGeometry(twips::toPixels(left_), twips::toPixels(top_), twips::toPixels(width_), twips::toPixels(height_));
+}
+
+void PageRect::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette().color(QPalette::WindowText));
+    const int w = width(), h = height();
+    // Outline drawn inside the box, pen_ pixels wide, no fill.
+    p.drawRect(0, 0, w, pen_);
+    p.drawRect(0, h - pen_, w, pen_);
+    p.drawRect(0, 0, pen_, h);
+    p.drawRect(w - pen_, 0, pen_, h);
+}
