@@ -63,8 +63,10 @@ void click()
 
 void FontSlotLabel::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         pressed_ = true;
+        inDoubleClick_ = false;
+    }
     QLabel::mousePressEvent(event);
 }
 
@@ -87,7 +89,8 @@ void FontSlotLabel::mouseDoubleClickEvent(QMouseEvent* event)
         inDoubleClick_ = true;
         emit DblClick();
     }
-    QLabel::mouseDoubleClickEvent(event);
+    // Not passed on: QWidget would treat it as a second press.
+    event->accept();
 }
 
 Fontset_form::Fontset_form(QWidget* parent)

@@ -296,7 +296,8 @@ private slots:
         open();
         doubleClickSlot(3);
         nameBox()->setText("typed");
-        QTest::keyClicks(edit(3), kGothic);
+        for (QChar c : kGothic)   // typed, as an input method commits it
+            QTest::sendKeyEvent(QTest::Click, edit(3), Qt::Key_unknown, QString(c), Qt::NoModifier);
         services->sound.played.clear();
         press(5);
         QCOMPARE(services->sound.played, QStringList{"click.wav"});
@@ -529,17 +530,25 @@ private slots:
         QCOMPARE(allSlots(), before);
     }
 
+    // Set VORNIKEL_GRAB to a file name stem to get pictures of the window.
     void lookAtIt()
     {
         open();
         fillSlot(1, kMincho);
         fillSlot(6, "IPAGothic");
+        fillSlot(2, "<b>x</b> & y");
         clickSlot(1);
+        const QString stem = qEnvironmentVariable("VORNIKEL_GRAB");
+        QImage chosen = form->grab().toImage();
+        QVERIFY(!chosen.isNull());
+        const QPoint slot1 = slot(1)->mapTo(form.get(), QPoint(slot(1)->width() - 3, slot(1)->height() - 3)) * chosen.devicePixelRatio();
+        QCOMPARE(chosen.pixelColor(slot1).name().toUpper(), QString("#8080FF"));
         doubleClickSlot(6);
-        const QString out = qEnvironmentVariable("VORNIKEL_GRAB");
-        if (!out.isEmpty())
-            QVERIFY(form->grab().save(out));
-        QVERIFY(!form->grab().isNull());
+        QImage editing = form->grab().toImage();
+        if (!stem.isEmpty()) {
+            QVERIFY(chosen.save(stem + "-chosen.png"));
+            QVERIFY(editing.save(stem + "-editing.png"));
+        }
     }
 };
 
