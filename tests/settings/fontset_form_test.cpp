@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -399,6 +400,23 @@ private slots:
         QCOMPARE(SharedSettings().UserFontName, kGothic);
         QCOMPARE(SharedSettings().UserFontSize, qint16(18));
         QVERIFY(services->sound.played.isEmpty());
+    }
+
+    void runOpensModallyAndReturnsOnClose()
+    {
+        QString seenTitle;
+        bool modal = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* w = QApplication::activeModalWidget()) {
+                seenTitle = w->windowTitle();
+                modal = w->isModal();
+                QTest::mouseClick(w->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+            }
+        });
+        Fontset_form::run(nullptr);
+        QCOMPARE(seenTitle, QString::fromUtf8("フォントの設定"));
+        QVERIFY(modal);
+        QCOMPARE(SharedSettings().UserFontName, kMincho);
     }
 
     void escapeDoesNotClose()
