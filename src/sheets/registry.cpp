@@ -2,6 +2,10 @@
 // rules are not here yet opens with the frame's page alone.
 
 #include "worksheet/registry.h"
+#include "sheets/large_numbers/a1_sheet.h"
+#include "sheets/division/division_sheet.h"
+#include "sheets/large_numbers/c1_sheet.h"
+#include "sheets/large_numbers/c2_sheet.h"
 #include "worksheet/kind.h"
 #include "worksheet/worksheet_form.h"
 
@@ -27,6 +31,15 @@ const std::map<QString, Maker>& makers()
 {
     static const std::map<QString, Maker> m = {
         // One line per kind: {"a1", [] { return std::make_unique<A1Sheet>(); }},
+        {"a1", [] { return std::make_unique<A1Sheet>(); }},
+        {"b1", [] { return MakeDivisionSheet("b1"); }},
+        {"b2", [] { return MakeDivisionSheet("b2"); }},
+        {"b3", [] { return MakeDivisionSheet("b3"); }},
+        {"b4", [] { return MakeDivisionSheet("b4"); }},
+        {"b5", [] { return MakeDivisionSheet("b5"); }},
+        {"b6", [] { return MakeDivisionSheet("b6"); }},
+        {"c1", [] { return std::make_unique<C1Sheet>(); }},
+        {"c2", [] { return std::make_unique<C2Sheet>(); }},
     };
     return m;
 }
