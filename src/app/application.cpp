@@ -6,10 +6,15 @@
 #include "app/navigator.h"
 #include "app/program.h"
 #include "platform/alsa_sound_player.h"
+#include "platform/fontconfig_font_lookup.h"
 #include "platform/help_viewer.h"
 #include "platform/lockfile_instance_lock.h"
+#include "platform/qt_font_dialog.h"
+#include "platform/qt_message_boxes.h"
+#include "platform/qt_printer_dialog.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 
@@ -23,10 +28,20 @@ void installServices()
     static platform::TextBrowserHelpViewer help;
     static platform::AlsaSoundPlayer sound;
     static platform::ClockRandomSource random;
+    static platform::QtMessageBoxes messages;
+    static platform::QtFontDialog fontDialog;
+    static platform::QtPrinterDialog printerDialog;
+    static platform::FontconfigFontLookup fontLookup;
     s.instanceLock = &lock;
     s.help = &help;
     s.sound = &sound;
     s.random = &random;
+    s.messages = &messages;
+    s.fontDialog = &fontDialog;
+    s.printerDialog = &printerDialog;
+    s.fontLookup = &fontLookup;
+    if (QCoreApplication* app = QCoreApplication::instance())
+        platform::installTranslations(*app);
 }
 
 void installWindowFactories()

@@ -5,6 +5,7 @@
 #include "app/shapes.h"
 #include "app/version_form.h"
 #include "platform/services.h"
+#include "settings/fontset_form.h"
 #include "settings/shared_settings.h"
 #include "worksheet/page_label.h"
 #include "worksheet/twips.h"
@@ -218,8 +219,8 @@ void FourthForm::mnuFileEnd_Click()
 
 void FourthForm::mnuSetFont_Click()
 {
-    // FONT SETTINGS WINDOW: the one place it opens, modal over this menu
-    // (src/settings/fontset_form.h). Until that window exists this item opens nothing.
+    // Modal over the menu, which stays open beneath it.
+    Fontset_form::run(this);
 }
 
 void FourthForm::mnuSetSoundOn_Click()

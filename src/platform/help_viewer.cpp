@@ -1,5 +1,6 @@
 #include "platform/help_viewer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +17,10 @@ TextBrowserHelpViewer::TextBrowserHelpViewer() = default;
 
 TextBrowserHelpViewer::~TextBrowserHelpViewer()
 {
-    delete window_.data();
+    // A viewer kept to the end of the process outlives the application
+    // object, and widgets cannot be deleted after it.
+    if (QCoreApplication::instance())
+        delete window_.data();
 }
 
 void TextBrowserHelpViewer::makeWindow()

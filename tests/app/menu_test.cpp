@@ -426,12 +426,28 @@ private slots:
         viewer.window()->hide();
     }
 
-    void fontSettingsItemOpensNothingYet()
+    void fontSettingsItemOpensItsWindowOverTheMenu()
     {
         ShellFixture f;
         FourthForm* m = openMenu();
+        f.sound.played.clear();
+        QString opened;
+        bool menuShownBeneath = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w)
+                return;
+            opened = w->objectName() + (w->parentWidget() == m ? " over the menu" : "");
+            menuShownBeneath = m->isVisible() && Navigator::instance().current() == m;
+            ShellFixture::shoot(w, "Fontset_form");
+            w->close();
+        });
         m->action("mnuSetFont")->trigger();
+        QCOMPARE(opened, QString("Fontset_form over the menu"));
+        QVERIFY(menuShownBeneath);
+        // The menu was neither closed nor loaded again.
         QCOMPARE(Navigator::instance().current(), m);
+        QCOMPARE(f.sound.played, QStringList{"font.wav"});
     }
 
     // Hundreds of menu -> worksheet -> Back cycles through the event loop:
