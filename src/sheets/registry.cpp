@@ -2,6 +2,8 @@
 // rules are not here yet opens with the frame's page alone.
 
 #include "worksheet/registry.h"
+#include "sheets/large_numbers/a2_sheet.h"
+#include "sheets/large_numbers/a3_sheet.h"
 #include "worksheet/kind.h"
 #include "worksheet/worksheet_form.h"
 
@@ -27,6 +29,8 @@ const std::map<QString, Maker>& makers()
 {
     static const std::map<QString, Maker> m = {
         // One line per kind: {"a1", [] { return std::make_unique<A1Sheet>(); }},
+        {"a2", [] { return std::make_unique<A2Sheet>(); }},
+        {"a3", [] { return std::make_unique<A3Sheet>(); }},
     };
     return m;
 }
