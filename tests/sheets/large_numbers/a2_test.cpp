@@ -276,6 +276,28 @@ private slots:
         QVERIFY(std::abs(kurai->left() + kurai->widthTwips() / 2 - centre) <= 1);
     }
 
+    // The Font button gives the instruction line and every row label the
+    // chosen font at S, and leaves the brackets as the load made them.
+    void fontButtonRestyles()
+    {
+        doubles::TestServices services;
+        std::unique_ptr<WorksheetForm> form(CreateWorksheet("a2"));
+        const QString chosen = QStringLiteral("ＭＳ Ｐゴシック");
+        services.fontDialog.next = platform::ChosenFont{chosen, 21.5};
+        form->fontClick();
+        QCOMPARE(SharedSettings().UserFontSize, qint16(22));
+        QCOMPARE(form->at("mondai1")->font().family(), chosen);
+        QCOMPARE(form->at("mondai1")->fontSize(), 22.0);
+        for (int i = 0; i < 10; ++i) {
+            for (const char* name : {"LQ", "kurai", "batu", "RQ", "ans"}) {
+                QCOMPARE(form->at(name, i)->font().family(), chosen);
+                QCOMPARE(form->at(name, i)->fontSize(), 22.0);
+            }
+            QCOMPARE(form->at("kakko", i)->font().family(), QStringLiteral("ＭＳ ゴシック"));
+            QCOMPARE(form->at("kakko", i)->fontSize(), 18.0);
+        }
+    }
+
     void scrollMovesEveryRowElement()
     {
         doubles::TestServices services;
