@@ -245,57 +245,25 @@ private slots:
         QCOMPARE(mondai1->fontSize(), 18.0);
         const QString bracket = QStringLiteral("（　　  　　　　　　）");
         QCOMPARE(bracket.size(), 12);
+        rowchecks::checkRowFonts(*form, {"LQ", "kurai", "batu", "RQ", "ans"}, 16, bracket);
         for (int i = 0; i < 10; ++i) {
-            const double top = 2000 + 1000 * i;
-            for (const char* name : {"LQ", "kurai", "batu", "RQ", "ans"}) {
-                PageLabel* l = form->at(name, i);
-                QCOMPARE(l->top(), top);
-                QCOMPARE(l->fontSize(), 16.0);
-                QCOMPARE(l->fontName(), mondai1->fontName());
-            }
             QCOMPARE(form->at("LQ", i)->left(), 800.0);
             QCOMPARE(form->at("RQ", i)->left(), 2800.0);
-            QCOMPARE(form->at("ans", i)->left(), 5000.0);
             // Unit and sign stay centred where they were placed.
-            PageLabel* kurai = form->at("kurai", i);
-            PageLabel* batu = form->at("batu", i);
-            QVERIFY(kurai->widthTwips() > 0);
-            QVERIFY(std::abs(kurai->left() + kurai->widthTwips() / 2 - 1800) <= 1);
-            QVERIFY(std::abs(batu->left() + batu->widthTwips() / 2 - 2300) <= 1);
-            PageLabel* kakko = form->at("kakko", i);
-            QCOMPARE(kakko->caption(), bracket);
-            QCOMPARE(kakko->left(), 4500.0);
-            QCOMPARE(kakko->top(), top);
-            QCOMPARE(kakko->fontSize(), 18.0);
-            QCOMPARE(kakko->font().family(), QStringLiteral("ＭＳ ゴシック"));
+            QVERIFY(rowchecks::centredOn(form->at("kurai", i), 1800));
+            QVERIFY(rowchecks::centredOn(form->at("batu", i), 2300));
         }
         // A longer text keeps the unit's centre too.
         PageLabel* kurai = form->at("kurai", 0);
-        const double centre = kurai->left() + kurai->widthTwips() / 2;
         kurai->setCaption(QStringLiteral("億億億"));
-        QVERIFY(std::abs(kurai->left() + kurai->widthTwips() / 2 - centre) <= 1);
+        QVERIFY(rowchecks::centredOn(kurai, 1800));
     }
 
-    // The Font button gives the instruction line and every row label the
-    // chosen font at S, and leaves the brackets as the load made them.
     void fontButtonRestyles()
     {
         doubles::TestServices services;
         std::unique_ptr<WorksheetForm> form(CreateWorksheet("a2"));
-        const QString chosen = QStringLiteral("ＭＳ Ｐゴシック");
-        services.fontDialog.next = platform::ChosenFont{chosen, 21.5};
-        form->fontClick();
-        QCOMPARE(SharedSettings().UserFontSize, qint16(22));
-        QCOMPARE(form->at("mondai1")->font().family(), chosen);
-        QCOMPARE(form->at("mondai1")->fontSize(), 22.0);
-        for (int i = 0; i < 10; ++i) {
-            for (const char* name : {"LQ", "kurai", "batu", "RQ", "ans"}) {
-                QCOMPARE(form->at(name, i)->font().family(), chosen);
-                QCOMPARE(form->at(name, i)->fontSize(), 22.0);
-            }
-            QCOMPARE(form->at("kakko", i)->font().family(), QStringLiteral("ＭＳ ゴシック"));
-            QCOMPARE(form->at("kakko", i)->fontSize(), 18.0);
-        }
+        rowchecks::checkFontButton(services, *form, {"LQ", "kurai", "batu", "RQ", "ans"});
     }
 
     void scrollMovesEveryRowElement()
@@ -313,40 +281,8 @@ private slots:
         doubles::TestServices services;
         SharedSettings().UserFontSize = 14;
         std::unique_ptr<WorksheetForm> form(CreateWorksheet("a2"));
-        for (int answered = 0; answered < 2; ++answered) {
-            if (answered)
-                form->answer();
-            PrintPage page;
-            form->printSheet(page);
-            std::vector<PrintOp> texts;
-            for (const PrintOp& op : page.ops())
-                if (op.kind == PrintOp::Kind::Text && op.y >= 40)
-                    texts.push_back(op);
-            QCOMPARE(texts.size(), size_t(answered ? 70 : 60));
-            size_t k = 0;
-            for (int i = 0; i < 10; ++i) {
-                const double y = 40 + 20 * i;
-                const std::pair<double, QString> items[] = {
-                    {22, form->at("LQ", i)->caption()}, {40, form->at("kurai", i)->caption()},
-                    {50, form->at("batu", i)->caption()}, {60, form->at("RQ", i)->caption()},
-                    {90, QStringLiteral("（")}, {150, QStringLiteral("）")}};
-                for (const auto& [x, text] : items) {
-                    const PrintOp& op = texts[k++];
-                    QCOMPARE(op.x, x);
-                    QCOMPARE(op.y, y);
-                    QCOMPARE(op.text, text);
-                    QCOMPARE(op.fontSize, 14.0);
-                    QCOMPARE(op.fontName, SharedSettings().UserFontName);
-                }
-            }
-            for (int i = 0; answered && i < 10; ++i) {
-                const PrintOp& op = texts[k++];
-                QCOMPARE(op.x, 100.0);
-                QCOMPARE(op.y, 40.0 + 20 * i);
-                QCOMPARE(op.text, form->at("ans", i)->caption());
-                QCOMPARE(op.fontSize, 14.0);
-            }
-        }
+        rowchecks::checkPrintedRows(*form, {{22, "LQ", {}}, {40, "kurai", {}}, {50, "batu", {}},
+                                            {60, "RQ", {}}, {90, {}, "（"}, {150, {}, "）"}});
     }
 
     // The real print job: the words land where the rows put them.

@@ -186,49 +186,19 @@ private slots:
         QVERIFY(!form->label("kurai", 0));
         const QString bracket = QStringLiteral("（　　    　　　　　）");
         QCOMPARE(bracket.size(), 13);
+        rowchecks::checkRowFonts(*form, {"LQ", "batu", "RQ", "ans"}, 20, bracket);
         for (int i = 0; i < 10; ++i) {
-            const double top = 2000 + 1000 * i;
-            for (const char* name : {"LQ", "batu", "RQ", "ans"}) {
-                PageLabel* l = form->at(name, i);
-                QCOMPARE(l->top(), top);
-                QCOMPARE(l->fontSize(), 20.0);
-                QCOMPARE(l->fontName(), mondai1->fontName());
-            }
             QCOMPARE(form->at("LQ", i)->left(), 1000.0);
             QCOMPARE(form->at("RQ", i)->left(), 2800.0);
-            QCOMPARE(form->at("ans", i)->left(), 5000.0);
-            PageLabel* batu = form->at("batu", i);
-            QVERIFY(batu->widthTwips() > 0);
-            QVERIFY(std::abs(batu->left() + batu->widthTwips() / 2 - 2300) <= 1);
-            PageLabel* kakko = form->at("kakko", i);
-            QCOMPARE(kakko->caption(), bracket);
-            QCOMPARE(kakko->left(), 4500.0);
-            QCOMPARE(kakko->top(), top);
-            QCOMPARE(kakko->fontSize(), 18.0);
-            QCOMPARE(kakko->font().family(), QStringLiteral("ＭＳ ゴシック"));
+            QVERIFY(rowchecks::centredOn(form->at("batu", i), 2300));
         }
     }
 
-    // The Font button gives the instruction line and every row label the
-    // chosen font at S, and leaves the brackets as the load made them.
     void fontButtonRestyles()
     {
         doubles::TestServices services;
         std::unique_ptr<WorksheetForm> form(CreateWorksheet("a3"));
-        const QString chosen = QStringLiteral("ＭＳ Ｐゴシック");
-        services.fontDialog.next = platform::ChosenFont{chosen, 21.5};
-        form->fontClick();
-        QCOMPARE(SharedSettings().UserFontSize, qint16(22));
-        QCOMPARE(form->at("mondai1")->font().family(), chosen);
-        QCOMPARE(form->at("mondai1")->fontSize(), 22.0);
-        for (int i = 0; i < 10; ++i) {
-            for (const char* name : {"LQ", "batu", "RQ", "ans"}) {
-                QCOMPARE(form->at(name, i)->font().family(), chosen);
-                QCOMPARE(form->at(name, i)->fontSize(), 22.0);
-            }
-            QCOMPARE(form->at("kakko", i)->font().family(), QStringLiteral("ＭＳ ゴシック"));
-            QCOMPARE(form->at("kakko", i)->fontSize(), 18.0);
-        }
+        rowchecks::checkFontButton(services, *form, {"LQ", "batu", "RQ", "ans"});
     }
 
     void scrollMovesEveryRowElement()
@@ -245,39 +215,8 @@ private slots:
         doubles::TestServices services;
         SharedSettings().UserFontSize = 12;
         std::unique_ptr<WorksheetForm> form(CreateWorksheet("a3"));
-        for (int answered = 0; answered < 2; ++answered) {
-            if (answered)
-                form->answer();
-            PrintPage page;
-            form->printSheet(page);
-            std::vector<PrintOp> texts;
-            for (const PrintOp& op : page.ops())
-                if (op.kind == PrintOp::Kind::Text && op.y >= 40)
-                    texts.push_back(op);
-            QCOMPARE(texts.size(), size_t(answered ? 60 : 50));
-            size_t k = 0;
-            for (int i = 0; i < 10; ++i) {
-                const double y = 40 + 20 * i;
-                const std::pair<double, QString> items[] = {
-                    {30, form->at("LQ", i)->caption()}, {50, form->at("batu", i)->caption()},
-                    {60, form->at("RQ", i)->caption()}, {90, QStringLiteral("（")},
-                    {150, QStringLiteral("）")}};
-                for (const auto& [x, text] : items) {
-                    const PrintOp& op = texts[k++];
-                    QCOMPARE(op.x, x);
-                    QCOMPARE(op.y, y);
-                    QCOMPARE(op.text, text);
-                    QCOMPARE(op.fontSize, 12.0);
-                    QCOMPARE(op.fontName, SharedSettings().UserFontName);
-                }
-            }
-            for (int i = 0; answered && i < 10; ++i) {
-                const PrintOp& op = texts[k++];
-                QCOMPARE(op.x, 100.0);
-                QCOMPARE(op.y, 40.0 + 20 * i);
-                QCOMPARE(op.text, form->at("ans", i)->caption());
-            }
-        }
+        rowchecks::checkPrintedRows(*form, {{30, "LQ", {}}, {50, "batu", {}}, {60, "RQ", {}},
+                                            {90, {}, "（"}, {150, {}, "）"}});
     }
 
     void printedPdf()

@@ -2,6 +2,9 @@
 // Checks shared by the tests of the two operand-row sheets (a2, a3): scripted
 // fractions, the scroll rule, and reading a printed PDF back with pdftotext.
 
+#include "settings/shared_settings.h"
+#include "support/doubles.h"
+#include "worksheet/print_page.h"
 #include "worksheet/worksheet_form.h"
 
 #include <QProcess>
@@ -98,6 +101,97 @@ inline void checkScrolledRows(WorksheetForm& form, const QStringList& arrays)
     for (const QString& a : arrays)
         for (int i = 0; i < 10; ++i)
             QCOMPARE(form.at(a, i)->top(), 2000.0 + 1000 * i);
+}
+
+// Every row label at its row's Top in the font mondai1 shows at the given
+// size, and every bracket kakko(0)'s caption in "ＭＳ ゴシック" 18 at Left 4500.
+inline void checkRowFonts(WorksheetForm& form, const QStringList& arrays, double size, const QString& bracket)
+{
+    for (int i = 0; i < 10; ++i) {
+        const double top = 2000 + 1000 * i;
+        for (const QString& name : arrays) {
+            PageLabel* l = form.at(name, i);
+            QCOMPARE(l->top(), top);
+            QCOMPARE(l->fontSize(), size);
+            QCOMPARE(l->fontName(), form.at("mondai1")->fontName());
+        }
+        QCOMPARE(form.at("ans", i)->left(), 5000.0);
+        PageLabel* kakko = form.at("kakko", i);
+        QCOMPARE(kakko->caption(), bracket);
+        QCOMPARE(kakko->left(), 4500.0);
+        QCOMPARE(kakko->top(), top);
+        QCOMPARE(kakko->fontSize(), 18.0);
+        QCOMPARE(kakko->font().family(), QStringLiteral("ＭＳ ゴシック"));
+    }
+}
+
+// The label's text stays centred on x twips.
+inline bool centredOn(PageLabel* l, double x)
+{
+    return l->widthTwips() > 0 && std::abs(l->left() + l->widthTwips() / 2 - x) <= 1;
+}
+
+// The Font button gives mondai1 and every row label the chosen font at S,
+// and leaves the brackets as the load made them.
+inline void checkFontButton(doubles::TestServices& services, WorksheetForm& form, const QStringList& arrays)
+{
+    const QString chosen = QStringLiteral("ＭＳ Ｐゴシック");
+    services.fontDialog.next = platform::ChosenFont{chosen, 21.5};
+    form.fontClick();
+    QCOMPARE(SharedSettings().UserFontSize, qint16(22));
+    QCOMPARE(form.at("mondai1")->font().family(), chosen);
+    QCOMPARE(form.at("mondai1")->fontSize(), 22.0);
+    for (int i = 0; i < 10; ++i) {
+        for (const QString& name : arrays) {
+            QCOMPARE(form.at(name, i)->font().family(), chosen);
+            QCOMPARE(form.at(name, i)->fontSize(), 22.0);
+        }
+        QCOMPARE(form.at("kakko", i)->font().family(), QStringLiteral("ＭＳ ゴシック"));
+        QCOMPARE(form.at("kakko", i)->fontSize(), 18.0);
+    }
+}
+
+struct PrintColumn {
+    double x;
+    QString name;   // a label array, or empty for a fixed text
+    QString text;   // the fixed text
+};
+
+// The rows as recorded for the printer, unanswered and answered: each row's
+// items left to right at y 40 + 20·i in UserFontName at S, then the answers
+// at x 100, only once the Answer button ran.
+inline void checkPrintedRows(WorksheetForm& form, const std::vector<PrintColumn>& columns)
+{
+    const double size = SharedSettings().UserFontSize;
+    for (int answered = 0; answered < 2; ++answered) {
+        if (answered)
+            form.answer();
+        PrintPage page;
+        form.printSheet(page);
+        std::vector<PrintOp> texts;
+        for (const PrintOp& op : page.ops())
+            if (op.kind == PrintOp::Kind::Text && op.y >= 40)
+                texts.push_back(op);
+        QCOMPARE(texts.size(), columns.size() * 10 + (answered ? 10 : 0));
+        size_t k = 0;
+        for (int i = 0; i < 10; ++i) {
+            for (const PrintColumn& c : columns) {
+                const PrintOp& op = texts[k++];
+                QCOMPARE(op.x, c.x);
+                QCOMPARE(op.y, 40.0 + 20 * i);
+                QCOMPARE(op.text, c.name.isEmpty() ? c.text : form.at(c.name, i)->caption());
+                QCOMPARE(op.fontSize, size);
+                QCOMPARE(op.fontName, SharedSettings().UserFontName);
+            }
+        }
+        for (int i = 0; answered && i < 10; ++i) {
+            const PrintOp& op = texts[k++];
+            QCOMPARE(op.x, 100.0);
+            QCOMPARE(op.y, 40.0 + 20 * i);
+            QCOMPARE(op.text, form.at("ans", i)->caption());
+            QCOMPARE(op.fontSize, size);
+        }
+    }
 }
 
 } // namespace rowchecks
