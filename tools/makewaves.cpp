@@ -22,10 +22,14 @@ std::vector<short> render(const std::vector<Note>& notes, double volume)
     for (const Note& n : notes) {
         const int count = static_cast<int>(n.seconds * kRate);
         const int attack = std::min(count / 4, kRate / 200);
+        // A short release to silence, so no note ends with a click.
+        const int release = std::min(count / 4, kRate / 100);
         for (int i = 0; i < count; ++i) {
             double env = 1.0;
             if (i < attack)
                 env = double(i) / attack;
+            if (count - i <= release)
+                env *= double(count - 1 - i) / release;
             env *= std::exp(-3.0 * double(i) / count);
             double t = double(i) / kRate;
             double s = n.freq > 0 ? std::sin(2 * M_PI * n.freq * t) + 0.25 * std::sin(4 * M_PI * n.freq * t) : 0;

@@ -47,10 +47,10 @@ std::unique_ptr<SheetKind> MakeSheetKind(const QString& code)
 
 WorksheetForm* CreateWorksheet(const QString& code)
 {
-    const KindSpec* spec = FindKindSpec(code);
-    if (!spec)
+    const KindSpec* kindSpec = FindKindSpec(code);
+    if (!kindSpec)
         return nullptr;
-    auto* form = new WorksheetForm(*spec, MakeSheetKind(code));
+    auto* form = new WorksheetForm(*kindSpec, MakeSheetKind(code));
     form->load();
     return form;
 }

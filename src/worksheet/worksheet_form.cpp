@@ -32,25 +32,25 @@ void click()
 
 void SheetKind::clearTexts(WorksheetForm& form)
 {
-    const KindSpec& spec = form.spec();
+    const KindSpec& kindSpec = form.kindSpec();
     for (int i = 0; i < 10; ++i)
-        for (const StartText& s : spec.startTexts)
+        for (const StartText& s : kindSpec.startTexts)
             if (!s.single)
                 if (PageLabel* l = form.label(s.name, i))
                     l->setCaption(s.text);
-    if (spec.clearAnswerBars)
+    if (kindSpec.clearAnswerBars)
         for (int i = 10; i < 20; ++i)
             if (PageLabel* l = form.label("bar", i))
                 l->setCaption(QString());
-    for (const StartText& s : spec.startTexts)
+    for (const StartText& s : kindSpec.startTexts)
         if (s.single)
             if (PageLabel* l = form.label(s.name))
                 l->setCaption(s.text);
 }
 
-WorksheetForm::WorksheetForm(const KindSpec& spec, std::unique_ptr<SheetKind> kind, QWidget* parent)
+WorksheetForm::WorksheetForm(const KindSpec& kindSpec, std::unique_ptr<SheetKind> kind, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      spec_(spec), kind_(std::move(kind))
+      spec_(kindSpec), kind_(std::move(kind))
 {
     setObjectName(QStringLiteral("Fourth_%1_sheet").arg(spec_.code));
     setWindowTitle(spec_.caption);

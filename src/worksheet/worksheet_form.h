@@ -17,10 +17,10 @@ class PrintPage;
 class WorksheetForm : public QWidget {
     Q_OBJECT
 public:
-    WorksheetForm(const KindSpec& spec, std::unique_ptr<SheetKind> kind, QWidget* parent = nullptr);
+    WorksheetForm(const KindSpec& kindSpec, std::unique_ptr<SheetKind> kind, QWidget* parent = nullptr);
     ~WorksheetForm() override;
 
-    const KindSpec& spec() const { return spec_; }
+    const KindSpec& kindSpec() const { return spec_; }
     SheetKind& kind() { return *kind_; }
 
     // Page labels. A single label is named "mondai1", element i of an array

@@ -1,0 +1,166 @@
+// The worksheets' Font button: what it stores, what it restyles, and what a
+// later load and print make of the stored choice.
+#include "support/doubles.h"
+#include "support/testmain.h"
+
+#include "settings/shared_settings.h"
+#include "worksheet/print_page.h"
+#include "worksheet/registry.h"
+#include "worksheet/worksheet_form.h"
+
+#include <QPushButton>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<WorksheetForm> open(const QString& code)
+{
+    return std::unique_ptr<WorksheetForm>(CreateWorksheet(code));
+}
+
+// The text printed at (10, 30): mondai1.
+const PrintOp& mondai1Op(const PrintPage& page)
+{
+    for (const PrintOp& op : page.ops())
+        if (op.kind == PrintOp::Kind::Text && op.x == 10 && op.y == 30)
+            return op;
+    throw std::runtime_error("mondai1 not printed");
+}
+
+} // namespace
+
+class FontButtonTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        auto& s = SharedSettings();
+        s.UserFontName = QStringLiteral("ＭＳ 明朝");
+        s.UserFontSize = 18;
+        s.SoundSwitch = QStringLiteral("on");
+    }
+
+    void storesTheChosenSize_data()
+    {
+        QTest::addColumn<double>("chosen");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("10.5") << 10.5 << 10;
+        QTest::newRow("11.5") << 11.5 << 12;
+        QTest::newRow("12.5") << 12.5 << 12;
+        QTest::newRow("13.5") << 13.5 << 14;
+        QTest::newRow("12.4") << 12.4 << 12;
+        QTest::newRow("20") << 20.0 << 20;
+    }
+
+    void storesTheChosenSize()
+    {
+        QFETCH(double, chosen);
+        QFETCH(int, stored);
+        doubles::TestServices t;
+        t.fontDialog.next = platform::ChosenFont{"IPAGothic", chosen};
+        auto f = open("b2");
+        QTest::mouseClick(f->button("Command6"), Qt::LeftButton);
+        QCOMPARE(SharedSettings().UserFontName, QString("IPAGothic"));
+        QCOMPARE(SharedSettings().UserFontSize, qint16(stored));
+        QCOMPARE(f->at("mondai1")->fontSize(), double(stored));
+        QCOMPARE(f->at("mondai1")->font().family(), QString("IPAGothic"));
+        QCOMPARE(t.sound.played, QStringList{"click.wav"});
+    }
+
+    void cancelAndFailuresChangeNothing()
+    {
+        doubles::TestServices t;
+        auto f = open("g3");
+        f->fontClick();   // the double cancels
+        QCOMPARE(SharedSettings().UserFontName, QString("ＭＳ 明朝"));
+        QCOMPARE(SharedSettings().UserFontSize, qint16(18));
+        QCOMPARE(t.sound.played, QStringList{"click.wav"});   // g3's Font button clicks too
+
+        t.fontDialog.fail = true;
+        f->fontClick();
+        QCOMPARE(SharedSettings().UserFontName, QString("ＭＳ 明朝"));
+        QCOMPARE(f->at("mondai1")->fontSize(), 18.0);
+
+        // A size in pixels cannot be read: the name is stored, the size kept,
+        // nothing restyled.
+        t.fontDialog.fail = false;
+        t.fontDialog.next = platform::ChosenFont{"IPAPGothic", -1};
+        f->fontClick();
+        QCOMPARE(SharedSettings().UserFontName, QString("IPAPGothic"));
+        QCOMPARE(SharedSettings().UserFontSize, qint16(18));
+        QCOMPARE(f->at("mondai1")->font().family(), QString("ＭＳ 明朝"));
+        QVERIFY(t.messages.shown.empty());
+    }
+
+    // The instruction lines after the load and after the Font button, size 20.
+    void instructionLinesAfterLoadAndButton_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("afterLoad");
+        QTest::addColumn<int>("afterButton");
+        for (const KindSpec& k : AllKindSpecs()) {
+            const int button = k.code == "c1" ? 16 : 20;
+            QTest::newRow(k.code.toLatin1()) << k.code << 20 + k.instructionOffset << button;
+        }
+    }
+
+    void instructionLinesAfterLoadAndButton()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, afterLoad);
+        QFETCH(int, afterButton);
+        doubles::TestServices t;
+        SharedSettings().UserFontSize = 20;
+        auto f = open(code);
+        const int lines = int(f->kindSpec().instructionTops.size());
+        for (int k = 1; k <= lines; ++k)
+            QCOMPARE(f->at(QString("mondai%1").arg(k))->fontSize(), double(afterLoad));
+        t.fontDialog.next = platform::ChosenFont{"IPAGothic", 20};
+        f->fontClick();
+        QCOMPARE(f->at("mondai1")->fontSize(), double(afterButton));
+        QCOMPARE(f->at("mondai1")->font().family(), QString("IPAGothic"));
+        for (int k = 2; k <= lines; ++k) {
+            PageLabel* m = f->at(QString("mondai%1").arg(k));
+            if (code == "h3") {   // h3's second line is left alone
+                QCOMPARE(m->fontSize(), double(afterLoad));
+                QCOMPARE(m->font().family(), QString("ＭＳ 明朝"));
+            } else {
+                QCOMPARE(m->fontSize(), double(afterButton));
+                QCOMPARE(m->font().family(), QString("IPAGothic"));
+            }
+        }
+        QCOMPARE(f->at("midasi")->fontSize(), 26.0);
+        QCOMPARE(f->at("sname")->fontSize(), 13.0);
+    }
+
+    void smallSizesStayAtOnePoint()
+    {
+        doubles::TestServices t;
+        t.fontDialog.next = platform::ChosenFont{"IPAMincho", 3};
+        auto f = open("c1");
+        f->fontClick();
+        QCOMPARE(SharedSettings().UserFontSize, qint16(3));
+        QCOMPARE(f->at("mondai1")->fontSize(), 1.0);
+        auto again = open("h3");
+        QCOMPARE(again->at("mondai1")->fontSize(), 1.0);
+    }
+
+    void laterLoadAndPrintUseTheChoice()
+    {
+        doubles::TestServices t;
+        t.fontDialog.next = platform::ChosenFont{"IPAGothic", 20};
+        auto f = open("b2");
+        f->fontClick();
+        QCOMPARE(f->at("mondai1")->fontSize(), 20.0);
+        auto fresh = open("b2");
+        QCOMPARE(fresh->at("mondai1")->fontSize(), 22.0);
+        QCOMPARE(fresh->at("mondai1")->font().family(), QString("IPAGothic"));
+        PrintPage page;
+        f->printSheet(page);
+        QCOMPARE(mondai1Op(page).fontName, QString("IPAGothic"));
+        QCOMPARE(mondai1Op(page).fontSize, 22.0);
+    }
+};
+
+VORNIKEL_TEST_MAIN(FontButtonTest)
+#include "font_button_test.moc"

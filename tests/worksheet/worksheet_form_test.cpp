@@ -1,0 +1,338 @@
+// The worksheet frame on every kind: the load's steps and results, the button
+// column and its deviations, scrolling, the buttons' sounds, Regenerate, and a
+// stress run of window changes.
+
+#include "support/doubles.h"
+#include "support/testmain.h"
+
+#include "app/navigator.h"
+#include "settings/shared_settings.h"
+#include "worksheet/registry.h"
+#include "worksheet/twips.h"
+#include "worksheet/worksheet_form.h"
+
+#include <QPushButton>
+#include <QScrollBar>
+#include <QFile>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<WorksheetForm> open(const QString& code)
+{
+    return std::unique_ptr<WorksheetForm>(CreateWorksheet(code));
+}
+
+void defaults()
+{
+    auto& s = SharedSettings();
+    s.UserFontName = QStringLiteral("ＭＳ 明朝");
+    s.UserFontSize = 18;
+    s.SoundSwitch = QStringLiteral("on");
+    s.AnswerFlag = 0;
+}
+
+int liveWorksheets()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<WorksheetForm*>(w))
+            ++n;
+    return n;
+}
+
+long residentKb()
+{
+    QFile f("/proc/self/statm");
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> parts = f.readAll().split(' ');
+    return parts.size() > 1 ? parts[1].toLong() * 4 : 0;
+}
+
+} // namespace
+
+class WorksheetFormTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { defaults(); }
+
+    void loadPerKind_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString& c : WorksheetCodes())
+            QTest::newRow(c.toLatin1()) << c;
+    }
+
+    void loadPerKind()
+    {
+        QFETCH(QString, code);
+        doubles::TestServices t;
+        SharedSettings().AnswerFlag = 1;
+        auto f = open(code);
+        const KindSpec& k = *FindKindSpec(code);
+        QCOMPARE(f->objectName(), "Fourth_" + code + "_sheet");
+        QCOMPARE(f->windowTitle(), k.caption);
+        QCOMPARE(SharedSettings().AnswerFlag, qint16(0));
+        QCOMPARE(t.random.reseeds, 1);
+        QCOMPARE(f->geometry(), QRect(twips::toPixels(k.innerLeft), twips::toPixels(k.innerTop), 625, 392));
+
+        PageLabel* midasi = f->at("midasi");
+        QCOMPARE(midasi->caption(), k.heading);
+        QCOMPARE(midasi->left(), double(k.midasiLeft));
+        QCOMPARE(midasi->top(), 120.0);
+        QCOMPARE(midasi->font().family(), QString("ＭＳ ゴシック"));
+        QCOMPARE(midasi->fontSize(), 26.0);
+        PageLabel* sname = f->at("sname");
+        QCOMPARE(sname->caption(), QString("名前"));
+        QCOMPARE(sname->font().family(), QString("ＭＳ 明朝"));
+        QCOMPARE(sname->fontSize(), 13.0);
+        QCOMPARE(sname->left(), 4080.0);
+        QCOMPARE(sname->top(), 120.0);
+
+        for (size_t i = 0; i < k.instructionTops.size(); ++i) {
+            PageLabel* m = f->at(QString("mondai%1").arg(i + 1));
+            QCOMPARE(m->left(), 120.0);
+            QCOMPARE(m->top(), double(k.instructionTops[i]));
+            QCOMPARE(m->font().family(), QString("ＭＳ 明朝"));
+            QCOMPARE(m->fontSize(), double(18 + k.instructionOffset));
+        }
+        QVERIFY(!f->label(QString("mondai%1").arg(k.instructionTops.size() + 1)));
+        QCOMPARE(f->scrollBar()->value(), 0);
+        QVERIFY(f->button("Printout")->isEnabled());
+        QVERIFY(!(f->windowFlags() & Qt::WindowCloseButtonHint));
+    }
+
+    void buttonColumnAndDeviations_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("scrollLeft");
+        QTest::addColumn<int>("answerLeft");
+        QTest::addColumn<int>("answerTop");
+        QTest::addColumn<int>("regenerateTop");
+        QTest::newRow("a1") << "a1" << 8400 << 8640 << 1200 << 1800;
+        QTest::newRow("h3") << "h3" << 8400 << 8640 << 1200 << 1800;
+        QTest::newRow("g1") << "g1" << 8415 << 8640 << 1215 << 1800;
+        QTest::newRow("g2") << "g2" << 8415 << 8655 << 1215 << 1800;
+        QTest::newRow("g3") << "g3" << 8415 << 8655 << 1215 << 1815;
+        QTest::newRow("g4") << "g4" << 8415 << 8640 << 1215 << 1815;
+        QTest::newRow("g5") << "g5" << 8415 << 8640 << 1215 << 1815;
+    }
+
+    void buttonColumnAndDeviations()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, scrollLeft);
+        QFETCH(int, answerLeft);
+        QFETCH(int, answerTop);
+        QFETCH(int, regenerateTop);
+        doubles::TestServices t;
+        auto f = open(code);
+        auto px = [](int tw) { return twips::toPixels(tw); };
+        QCOMPARE(f->scrollBar()->geometry(), QRect(px(scrollLeft), 0, px(255), px(5895)));
+        QCOMPARE(f->button("Command2")->geometry(), QRect(px(answerLeft), px(answerTop), px(735), px(615)));
+        QCOMPARE(f->button("Command3")->geometry(), QRect(px(8640), px(regenerateTop), px(735), px(615)));
+        QCOMPARE(f->button("Command6")->geometry(), QRect(px(8640), 0, px(735), px(600)));
+        const char* names[] = {"Command6", "Printout", "Command2", "Command3", "Command4", "Command5"};
+        const char* texts[] = {"Font", "印刷", "解答", "再生", "戻る", "終了"};
+        for (int i = 0; i < 6; ++i) {
+            QPushButton* b = f->button(names[i]);
+            QVERIFY(b);
+            QCOMPARE(b->text(), QString::fromUtf8(texts[i]));
+            QVERIFY(b->font().bold() && b->font().italic());
+            QCOMPARE(b->font().pointSizeF(), 12.0);
+        }
+        QCOMPARE(f->scrollBar()->minimum(), 0);
+        QCOMPARE(f->scrollBar()->maximum(), 6400);
+        QCOMPARE(f->scrollBar()->singleStep(), 300);
+        QCOMPARE(f->scrollBar()->pageStep(), 500);
+        QCOMPARE(f->scrollBar()->contextMenuPolicy(), Qt::NoContextMenu);
+    }
+
+    void scrolling()
+    {
+        doubles::TestServices t;
+        auto f = open("h3");
+        f->show();
+        QScrollBar* bar = f->scrollBar();
+        const QRect barPlace = bar->geometry();
+        const QRect buttonPlace = f->button("Command5")->geometry();
+
+        bar->setValue(300);
+        QCOMPARE(f->at("midasi")->top(), -180.0);
+        QCOMPARE(f->at("mondai1")->top(), 600.0);
+        QCOMPARE(f->at("midasi")->left(), 840.0);
+
+        bar->setValue(6400);
+        QCOMPARE(f->at("midasi")->top(), -6280.0);
+        QCOMPARE(f->at("sname")->top(), -6280.0);
+        QCOMPARE(f->at("mondai1")->top(), 900.0 - 6400);
+        QCOMPARE(f->at("mondai2")->top(), 6600.0 - 6400);
+        QCOMPARE(f->at("midasi")->y(), twips::toPixels(-6280));
+        QCOMPARE(bar->geometry(), barPlace);
+        QCOMPARE(f->button("Command5")->geometry(), buttonPlace);
+
+        // The arrow and track steps, and the ends.
+        bar->setValue(0);
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(f->at("mondai1")->top(), 600.0);
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QCOMPARE(f->at("mondai1")->top(), 100.0);
+        bar->setValue(7000);
+        QCOMPARE(bar->value(), 6400);
+        bar->triggerAction(QAbstractSlider::SliderToMinimum);
+        QCOMPARE(f->at("mondai1")->top(), 900.0);
+
+        // A key step moves the page as well.
+        bar->setFocus();
+        QTest::keyClick(bar, Qt::Key_Down);
+        QCOMPARE(f->at("mondai1")->top(), 600.0);
+
+        // While the thumb is dragged nothing moves; the release moves the page.
+        bar->setValue(0);
+        bar->setSliderDown(true);
+        bar->setSliderPosition(3000);
+        QCOMPARE(f->at("mondai1")->top(), 900.0);
+        bar->setSliderDown(false);
+        QCOMPARE(f->at("mondai1")->top(), 900.0 - 3000);
+    }
+
+    void c1ScrollsThreeInstructionLines()
+    {
+        doubles::TestServices t;
+        auto f = open("c1");
+        f->scrollBar()->setValue(6400);
+        QCOMPARE(f->at("mondai1")->top(), -5400.0);
+        QCOMPARE(f->at("mondai3")->top(), 9000.0 - 6400);
+        QCOMPARE(f->at("mondai1")->left(), 120.0);
+    }
+
+    void buttonSounds_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("switchValue");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList three = {"click.wav", "click.wav", "click.wav"};
+        QTest::newRow("a1 on") << "a1" << "on" << three;
+        QTest::newRow("g3 on") << "g3" << "on" << QStringList{"click.wav"};
+        QTest::newRow("g4 on") << "g4" << "on" << three;
+        QTest::newRow("a1 off") << "a1" << "off" << QStringList{};
+        QTest::newRow("g3 off") << "g3" << "off" << QStringList{};
+    }
+
+    // Answer, Print (cancelled) and Font (cancelled) in turn; g3 keeps only
+    // the Font button's click.
+    void buttonSounds()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, switchValue);
+        QFETCH(QStringList, expected);
+        doubles::TestServices t;
+        SharedSettings().SoundSwitch = switchValue;
+        t.printerDialog.mode = doubles::PdfPrinterDialog::Mode::Cancel;
+        auto f = open(code);
+        QTest::mouseClick(f->button("Command2"), Qt::LeftButton);
+        QTest::mouseClick(f->button("Printout"), Qt::LeftButton);
+        QTest::mouseClick(f->button("Command6"), Qt::LeftButton);
+        QCOMPARE(t.sound.played, expected);
+        QCOMPARE(SharedSettings().AnswerFlag, qint16(1));
+        QCOMPARE(t.printerDialog.calls, 1);
+        QCOMPARE(t.fontDialog.calls, 1);
+        QVERIFY(t.messages.shown.empty());
+    }
+
+    // Regenerate plays its click (not on g3) and opens a fresh page; Back and
+    // End play nothing themselves and go through the navigator.
+    void windowChanges()
+    {
+        doubles::TestServices t;
+        Navigator& nav = Navigator::instance();
+        QStringList opened;
+        nav.setMenuFactory([&] { opened << "menu"; return new QWidget; });
+        nav.setEndFactory([&] { opened << "end"; return new QWidget; });
+
+        for (const QString code : {"a1", "g3"}) {
+            t.sound.played.clear();
+            nav.toWorksheet(code);
+            auto* f = qobject_cast<WorksheetForm*>(nav.current());
+            QVERIFY(f);
+            f->scrollBar()->setValue(6400);
+            QTest::mouseClick(f->button("Command2"), Qt::LeftButton);
+            QCOMPARE(SharedSettings().AnswerFlag, qint16(1));
+            QTest::mouseClick(f->button("Command3"), Qt::LeftButton);
+            auto* fresh = qobject_cast<WorksheetForm*>(nav.current());
+            QVERIFY(fresh && fresh != f);
+            QCOMPARE(fresh->kindSpec().code, code);
+            QCOMPARE(fresh->scrollBar()->value(), 0);
+            QCOMPARE(fresh->at("mondai1")->top(), double(fresh->kindSpec().instructionTops[0]));
+            QCOMPARE(SharedSettings().AnswerFlag, qint16(0));
+            QCOMPARE(liveWorksheets(), 1);
+            const QStringList clicks = code == "g3" ? QStringList{} : QStringList{"click.wav", "click.wav"};
+            QCOMPARE(t.sound.played, clicks);
+
+            t.sound.played.clear();
+            QTest::mouseClick(fresh->button(code == "a1" ? "Command4" : "Command5"), Qt::LeftButton);
+            QCOMPARE(t.sound.played, QStringList{});
+            QCOMPARE(liveWorksheets(), 0);
+        }
+        QCOMPARE(opened, (QStringList{"menu", "end"}));
+        nav.closeCurrent();
+        nav.setMenuFactory({});
+        nav.setEndFactory({});
+    }
+
+    void ignoresCloseRequestAndEscape()
+    {
+        doubles::TestServices t;
+        auto f = open("b2");
+        f->show();
+        QVERIFY(!f->close());
+        QVERIFY(f->isVisible());
+        QTest::keyClick(f.get(), Qt::Key_Escape);
+        QVERIFY(f->isVisible());
+    }
+
+    // Many changes in a row keep one live window, no nested event loop and
+    // no growing memory.
+    void stressWindowChanges()
+    {
+        doubles::TestServices t;
+        Navigator& nav = Navigator::instance();
+        int depthSeen = -1;
+        nav.setMenuFactory([&] {
+            depthSeen = std::max(depthSeen, int(QThread::currentThread()->loopLevel()));
+            return new QWidget;
+        });
+        nav.toWorksheet("g5");
+        auto regenerateMany = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                auto* f = qobject_cast<WorksheetForm*>(nav.current());
+                QTest::mouseClick(f->button("Command3"), Qt::LeftButton);
+                QCOMPARE(liveWorksheets(), 1);   // also lets the closed window go, as the event loop would
+            }
+        };
+        regenerateMany(100);
+        const long before = residentKb();
+        regenerateMany(900);
+        for (int i = 0; i < 200; ++i) {
+            auto* f = qobject_cast<WorksheetForm*>(nav.current());
+            QTest::mouseClick(f->button("Command4"), Qt::LeftButton);
+            QCOMPARE(liveWorksheets(), 0);
+            nav.toWorksheet("g5");
+        }
+        QCOMPARE(liveWorksheets(), 1);
+        QCOMPARE(QThread::currentThread()->loopLevel(), 0);
+        QCOMPARE(depthSeen, 0);
+        const long growth = residentKb() - before;
+        // Qt's offscreen platform itself keeps about half a kilobyte per shown
+        // window; a leaked worksheet would cost far more than this bound.
+        QVERIFY2(growth < 4 * 1024, qPrintable(QString("resident memory grew by %1 kB").arg(growth)));
+        nav.closeCurrent();
+        nav.setMenuFactory({});
+        QCOMPARE(liveWorksheets(), 0);
+    }
+};
+
+VORNIKEL_TEST_MAIN(WorksheetFormTest)
+#include "worksheet_form_test.moc"
