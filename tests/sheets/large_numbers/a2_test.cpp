@@ -1,6 +1,8 @@
 #include "support/doubles.h"
 #include "support/testmain.h"
 
+#include "platform/random_source.h"
+
 #include "sheets/large_numbers/a2_sheet.h"
 #include "sheets/large_numbers/operand_rows_checks.h"
 #include "settings/shared_settings.h"
@@ -186,52 +188,59 @@ private slots:
     {
         doubles::TestServices services;
         std::unique_ptr<WorksheetForm> form(CreateWorksheet("a2"));
-        for (int load = 0; load < 400; ++load) {
-            form->load();
-            form->answer();
-            for (int i = 0; i < 10; ++i) {
-                const RowRange& r = kRanges[i];
-                const QString lq = form->at("LQ", i)->caption();
-                const QString ans = form->at("ans", i)->caption();
-                QVERIFY2(!lq.isEmpty() && !lq.startsWith('0') && !lq.startsWith(' '), qPrintable(lq));
-                bool ok = false;
-                const qint64 amount = lq.toLongLong(&ok);
-                QVERIFY(ok);
-                QVERIFY(amount % r.times == 0);
-                QVERIFY(amount >= r.times && amount <= qint64(r.n) * r.times);
-                QCOMPARE(form->at("kurai", i)->caption(), r.kurai);
-                QCOMPARE(form->at("batu", i)->caption(), r.batu);
-                QCOMPARE(form->at("RQ", i)->caption(), r.rq);
+        auto checkLoads = [&](int loads) {
+            for (int load = 0; load < loads; ++load) {
+                form->load();
+                form->answer();
+                for (int i = 0; i < 10; ++i) {
+                    const RowRange& r = kRanges[i];
+                    const QString lq = form->at("LQ", i)->caption();
+                    const QString ans = form->at("ans", i)->caption();
+                    QVERIFY2(!lq.isEmpty() && !lq.startsWith('0') && !lq.startsWith(' '), qPrintable(lq));
+                    bool ok = false;
+                    const qint64 amount = lq.toLongLong(&ok);
+                    QVERIFY(ok);
+                    QVERIFY(amount % r.times == 0);
+                    QVERIFY(amount >= r.times && amount <= qint64(r.n) * r.times);
+                    QCOMPARE(form->at("kurai", i)->caption(), r.kurai);
+                    QCOMPARE(form->at("batu", i)->caption(), r.batu);
+                    QCOMPARE(form->at("RQ", i)->caption(), r.rq);
 
-                const qint64 f = r.rq.toLongLong();
-                const qint64 man = amount * unitInMan(r.kurai);
-                const qint64 expected = r.batu == "×" ? man * f : man / f;
-                QVERIFY(r.batu == "×" || man % f == 0);
-                const std::optional<qint64> got = valueInMan(ans);
-                QVERIFY2(got.has_value(), qPrintable(ans));
-                QCOMPARE(*got, expected);
+                    const qint64 f = r.rq.toLongLong();
+                    const qint64 man = amount * unitInMan(r.kurai);
+                    const qint64 expected = r.batu == "×" ? man * f : man / f;
+                    QVERIFY(r.batu == "×" || man % f == 0);
+                    const std::optional<qint64> got = valueInMan(ans);
+                    QVERIFY2(got.has_value(), qPrintable(ans));
+                    QCOMPARE(*got, expected);
 
-                // Rows 2 and 9 write their 兆 answers, and row 9 all of its
-                // answers, without the leading blank; every other answer has one.
-                const bool cho = (i == 2 || i == 9) && ans.contains(kCho);
-                const bool blank = !(i == 9 || (i == 2 && cho));
-                QCOMPARE(ans.startsWith(' '), blank);
-                QVERIFY(!ans.startsWith("  "));
-                if (i == 2) {
-                    QCOMPARE(cho, amount >= 100 && amount < 1000);
-                } else if (i == 9) {
-                    QCOMPARE(cho, amount >= 10 && amount < 100);
-                } else {
-                    const QString unit = i == 8 ? QStringLiteral("万") : r.kurai;
-                    QCOMPARE(ans, " " + QString::number(expected / (i == 8 ? 1 : unitInMan(r.kurai))) + unit);
-                }
-                if (cho) {
-                    QCOMPARE(ans.indexOf(kCho), 1);   // one digit of 兆
-                    QVERIFY(*got % 100000000LL == 0 || ans.endsWith(kOku));
+                    // Rows 2 and 9 write their 兆 answers, and row 9 all of its
+                    // answers, without the leading blank; every other answer has one.
+                    const bool cho = (i == 2 || i == 9) && ans.contains(kCho);
+                    const bool blank = !(i == 9 || (i == 2 && cho));
+                    QCOMPARE(ans.startsWith(' '), blank);
+                    QVERIFY(!ans.startsWith("  "));
+                    if (i == 2) {
+                        QCOMPARE(cho, amount >= 100 && amount < 1000);
+                    } else if (i == 9) {
+                        QCOMPARE(cho, amount >= 10 && amount < 100);
+                    } else {
+                        const QString unit = i == 8 ? QStringLiteral("万") : r.kurai;
+                        QCOMPARE(ans, " " + QString::number(expected / (i == 8 ? 1 : unitInMan(r.kurai))) + unit);
+                    }
+                    if (cho) {
+                        QCOMPARE(ans.indexOf(kCho), 1);   // one digit of 兆
+                        QVERIFY(*got % 100000000LL == 0 || ans.endsWith(kOku));
+                    }
                 }
             }
-        }
+        };
+        checkLoads(400);
         QCOMPARE(services.random.draws, 401L * 10);
+        // And with the program's own clock-seeded source.
+        platform::ClockRandomSource clock;
+        platform::services().random = &clock;
+        checkLoads(400);
     }
 
     void layoutAndFonts()
@@ -303,7 +312,9 @@ private slots:
         const QString ans[10] = {"370億", "10000兆", "1兆2300億", "40兆", "900億",
                                  "10000兆", "30億", "40兆", "7000万", "2兆3000億"};
         for (int answered = 0; answered < 2; ++answered) {
-            const auto words = rowchecks::pdfWords(services.printerDialog.files[answered]);
+            const QString file = services.printerDialog.files[answered];
+            QCOMPARE(pdf::pageCount(file), 1);
+            const auto words = pdf::words(file);
             const auto origin = rowchecks::printOrigin(words);
             QVERIFY(origin.has_value());
             QVERIFY(rowchecks::printedNear(words, *origin, "☆次のかけ算・わり算をしましょう。", 10, 30));

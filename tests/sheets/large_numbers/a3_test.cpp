@@ -1,6 +1,8 @@
 #include "support/doubles.h"
 #include "support/testmain.h"
 
+#include "platform/random_source.h"
+
 #include "sheets/large_numbers/a3_sheet.h"
 #include "sheets/large_numbers/operand_rows_checks.h"
 #include "settings/shared_settings.h"
@@ -151,27 +153,34 @@ private slots:
         std::unique_ptr<WorksheetForm> form(CreateWorksheet("a3"));
         const int minDigits[10] = {5, 5, 5, 5, 5, 5, 5, 6, 7, 8};
         const int maxDigits[10] = {6, 6, 6, 6, 6, 6, 6, 7, 8, 9};
-        for (int load = 0; load < 400; ++load) {
-            form->load();
-            form->answer();
-            for (int i = 0; i < 10; ++i) {
-                const QString lq = form->at("LQ", i)->caption();
-                const QString rq = form->at("RQ", i)->caption();
-                bool okL = false, okR = false;
-                const qint64 l = lq.toLongLong(&okL);
-                const qint64 r = rq.toLongLong(&okR);
-                QVERIFY(okL && okR);
-                QCOMPARE(QString::number(l), lq);   // digits only, no blank
-                QCOMPARE(QString::number(r), rq);
-                QVERIFY2(fits(kRows[i].first, l), qPrintable(lq));
-                QVERIFY2(fits(kRows[i].second, r), qPrintable(rq));
-                QCOMPARE(form->at("batu", i)->caption(), QStringLiteral("×"));
-                const QString product = QString::number(l * r);
-                QCOMPARE(form->at("ans", i)->caption(), " " + product);
-                QVERIFY(product.size() >= minDigits[i] && product.size() <= maxDigits[i]);
+        auto checkLoads = [&](int loads) {
+            for (int load = 0; load < loads; ++load) {
+                form->load();
+                form->answer();
+                for (int i = 0; i < 10; ++i) {
+                    const QString lq = form->at("LQ", i)->caption();
+                    const QString rq = form->at("RQ", i)->caption();
+                    bool okL = false, okR = false;
+                    const qint64 l = lq.toLongLong(&okL);
+                    const qint64 r = rq.toLongLong(&okR);
+                    QVERIFY(okL && okR);
+                    QCOMPARE(QString::number(l), lq);   // digits only, no blank
+                    QCOMPARE(QString::number(r), rq);
+                    QVERIFY2(fits(kRows[i].first, l), qPrintable(lq));
+                    QVERIFY2(fits(kRows[i].second, r), qPrintable(rq));
+                    QCOMPARE(form->at("batu", i)->caption(), QStringLiteral("×"));
+                    const QString product = QString::number(l * r);
+                    QCOMPARE(form->at("ans", i)->caption(), " " + product);
+                    QVERIFY(product.size() >= minDigits[i] && product.size() <= maxDigits[i]);
+                }
             }
-        }
+        };
+        checkLoads(400);
         QCOMPARE(services.random.draws, 401L * 23);
+        // And with the program's own clock-seeded source.
+        platform::ClockRandomSource clock;
+        platform::services().random = &clock;
+        checkLoads(400);
     }
 
     void layoutAndFonts()
@@ -237,7 +246,9 @@ private slots:
         form->printSheetClick();
         QCOMPARE(services.printerDialog.files.size(), 2);
         for (int answered = 0; answered < 2; ++answered) {
-            const auto words = rowchecks::pdfWords(services.printerDialog.files[answered]);
+            const QString file = services.printerDialog.files[answered];
+            QCOMPARE(pdf::pageCount(file), 1);
+            const auto words = pdf::words(file);
             const auto origin = rowchecks::printOrigin(words);
             QVERIFY(origin.has_value());
             QVERIFY(rowchecks::printedNear(words, *origin, "☆次のかけ算をしましょう。", 10, 30));

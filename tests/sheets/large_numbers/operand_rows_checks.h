@@ -1,14 +1,13 @@
 #pragma once
 // Checks shared by the tests of the two operand-row sheets (a2, a3): scripted
-// fractions, the scroll rule, and reading a printed PDF back with pdftotext.
+// fractions, row fonts, the Font button, the scroll rule and the printed rows.
 
 #include "settings/shared_settings.h"
 #include "support/doubles.h"
+#include "support/pdf.h"
 #include "worksheet/print_page.h"
 #include "worksheet/worksheet_form.h"
 
-#include <QProcess>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QtTest>
 #include <memory>
@@ -26,50 +25,21 @@ inline float fractionFor(int n, int k)
 // The largest fraction below 1 the random source can hand back.
 constexpr float kTopFraction = 0.99999994f;
 
-struct Word {
-    QString text;
-    double x, y;   // millimetres, top left of the word's box
-};
-
-// Every word of the first page, with its place in millimetres.
-inline std::vector<Word> pdfWords(const QString& pdf)
-{
-    QProcess p;
-    p.start("pdftotext", {"-bbox", pdf, "-"});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression re(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
-    std::vector<Word> words;
-    const double mmPerPt = 25.4 / 72.0;
-    for (auto it = re.globalMatch(html); it.hasNext();) {
-        auto m = it.next();
-        QString text = m.captured(3);
-        text.replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">");
-        words.push_back({text, m.captured(1).toDouble() * mmPerPt, m.captured(2).toDouble() * mmPerPt});
-    }
-    return words;
-}
-
 // The page's origin offset on paper, from the header's "名" printed at (82, 12).
-inline std::optional<QPointF> printOrigin(const std::vector<Word>& words)
+inline std::optional<QPointF> printOrigin(const std::vector<pdf::Word>& words)
 {
-    for (const Word& w : words)
-        if (w.text == QStringLiteral("名"))
-            return QPointF(w.x - 82, w.y - 12);
+    if (const pdf::Word* w = pdf::find(words, QStringLiteral("名")))
+        return QPointF(w->xMin - 82, w->yMin - 12);
     return std::nullopt;
 }
 
 // Whether some word with this text starts near (x, y) mm of the printable area;
 // slack covers a leading blank that pdftotext drops.
-inline bool printedNear(const std::vector<Word>& words, QPointF origin, const QString& text, double x,
+inline bool printedNear(const std::vector<pdf::Word>& words, QPointF origin, const QString& text, double x,
                         double y, double slack = 1.0)
 {
-    for (const Word& w : words) {
-        if (w.text != text)
-            continue;
-        const double wx = w.x - origin.x(), wy = w.y - origin.y();
+    for (const pdf::Word& w : pdf::findAll(words, text)) {
+        const double wx = w.xMin - origin.x(), wy = w.yMin - origin.y();
         if (wx > x - 1.0 && wx < x + slack && std::abs(wy - y) < 2.0)
             return true;
     }
