@@ -233,9 +233,6 @@ private slots:
         QTemporaryDir dir;
         doubles::TestServices services;
         services.printerDialog = doubles::PdfPrinterDialog(dir.path());
-        // At a smaller size the widest factor, 99000, stays clear of the sign
-        // at 50 mm, so pdftotext reads them as two words.
-        SharedSettings().UserFontSize = 12;
         for (int i = 0; i < 10; ++i) {
             script(services.random, kRows[i].first, kLeft[i]);
             script(services.random, kRows[i].second, kRight[i]);
