@@ -133,6 +133,51 @@ private slots:
         QCOMPARE(f->at("sname")->fontSize(), 13.0);
     }
 
+    // Every row label of the restyle table: its size after the load, and the
+    // chosen name and size after the button; brackets never change.
+    void rowLabelsAfterLoadAndButton_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const KindSpec& k : AllKindSpecs())
+            QTest::newRow(k.code.toLatin1()) << k.code;
+    }
+
+    void rowLabelsAfterLoadAndButton()
+    {
+        QFETCH(QString, code);
+        doubles::TestServices t;
+        SharedSettings().UserFontSize = 20;
+        auto f = open(code);
+        const RestyleSpec& r = f->kindSpec().restyle;
+        if (!f->label(r.arrays.front(), 0))
+            QSKIP("this kind has no rows yet");
+        const int loadOffset = code == "a1" ? -6 : (code == "d1" || code == "d2") ? -2 : 0;
+        const QString loadFamily = f->at("mondai1")->fontName();
+        for (const QString& a : r.arrays)
+            for (int i = 0; i < 10; ++i) {
+                PageLabel* l = f->at(a, i);
+                QCOMPARE(l->fontSize(), double(20 + loadOffset));
+                QCOMPARE(l->font().family(), loadFamily);
+            }
+        const double bracketSize = f->at("kakko", 3)->fontSize();
+        const QString bracketFamily = f->at("kakko", 3)->font().family();
+
+        t.fontDialog.next = platform::ChosenFont{"IPAPGothic", 16};
+        f->fontClick();
+        for (const QString& a : r.arrays)
+            for (int i = 0; i < 10; ++i) {
+                PageLabel* l = f->at(a, i);
+                QCOMPARE(l->fontSize(), 16.0);
+                QCOMPARE(l->font().family(), QString("IPAPGothic"));
+            }
+        QCOMPARE(f->at("kakko", 3)->fontSize(), bracketSize);
+        QCOMPARE(f->at("kakko", 3)->font().family(), bracketFamily);
+        if (code == "a1") {   // a1's answers keep the load's font
+            QCOMPARE(f->at("ans", 0)->fontSize(), 14.0);
+            QCOMPARE(f->at("ans", 0)->font().family(), loadFamily);
+        }
+    }
+
     void smallSizesStayAtOnePoint()
     {
         doubles::TestServices t;
