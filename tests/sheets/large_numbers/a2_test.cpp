@@ -1,5 +1,6 @@
 #include "support/doubles.h"
 #include "support/testmain.h"
+#include "support/worksheets.h"
 
 #include "platform/random_source.h"
 
@@ -74,9 +75,7 @@ class A2Test : public QObject {
 private slots:
     void init()
     {
-        SharedSettings().UserFontName = QStringLiteral("ＭＳ 明朝");
-        SharedSettings().UserFontSize = 18;
-        SharedSettings().SoundSwitch = "on";
+        testsupport::resetSettings();
     }
 
     // Scripted amounts: captions and answers of every row, exactly.

@@ -1,5 +1,6 @@
 #include "support/doubles.h"
 #include "support/testmain.h"
+#include "support/worksheets.h"
 
 #include "platform/random_source.h"
 
@@ -80,9 +81,7 @@ class A3Test : public QObject {
 private slots:
     void init()
     {
-        SharedSettings().UserFontName = QStringLiteral("ＭＳ 明朝");
-        SharedSettings().UserFontSize = 18;
-        SharedSettings().SoundSwitch = "on";
+        testsupport::resetSettings();
     }
 
     void scriptedLoadAndAnswers()
