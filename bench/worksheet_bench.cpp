@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -34,13 +35,24 @@ void BM_Load(benchmark::State& state, QString code)
     }
 }
 
+// The floor of this design: a window with the same fixed controls and as
+// many plain labels, each given a font and a short text once and sized to it.
 void BM_BareWindow(benchmark::State& state, int labels)
 {
+    QFont font;
+    font.setFamilies({QStringLiteral("ＭＳ 明朝")});
+    font.setPointSize(18);
     for (auto _ : state) {
         auto w = std::make_unique<QWidget>();
+        for (int i = 0; i < 6; ++i)
+            new QPushButton(QStringLiteral("解答"), w.get());
+        new QScrollBar(Qt::Vertical, w.get());
         for (int i = 0; i < labels; ++i) {
-            auto* l = new QLabel(QStringLiteral(" 1234"), w.get());
-            l->setGeometry(10, 10 + i, 60, 20);
+            auto* l = new QLabel(w.get());
+            l->setFont(font);
+            l->setText(QString::number(1000 + i));
+            l->adjustSize();
+            l->move(10, 10 + i);
         }
         benchmark::DoNotOptimize(w.get());
     }

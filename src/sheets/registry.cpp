@@ -6,6 +6,8 @@
 #include "sheets/division/division_sheet.h"
 #include "sheets/large_numbers/c1_sheet.h"
 #include "sheets/large_numbers/c2_sheet.h"
+#include "sheets/large_numbers/a2_sheet.h"
+#include "sheets/large_numbers/a3_sheet.h"
 #include "worksheet/kind.h"
 #include "worksheet/worksheet_form.h"
 
@@ -40,6 +42,8 @@ const std::map<QString, Maker>& makers()
         {"b6", [] { return MakeDivisionSheet("b6"); }},
         {"c1", [] { return std::make_unique<C1Sheet>(); }},
         {"c2", [] { return std::make_unique<C2Sheet>(); }},
+        {"a2", [] { return std::make_unique<A2Sheet>(); }},
+        {"a3", [] { return std::make_unique<A3Sheet>(); }},
     };
     return m;
 }

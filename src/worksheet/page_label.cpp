@@ -16,21 +16,56 @@ PageLabel::PageLabel(QWidget* parent, const QString& objectName) : QLabel(parent
     setMargin(0);
     setIndent(0);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    refit();
+    changed();
 }
 
 void PageLabel::setAutoSize(bool on)
 {
     autoSize_ = on;
-    refit();
+    changed();
+}
+
+void PageLabel::setDeferred(bool on)
+{
+    deferred_ = on;
+    if (!on)
+        refit();
+}
+
+void PageLabel::changed()
+{
+    dirty_ = true;
+    if (!deferred_)
+        refit();
+}
+
+double PageLabel::left() const
+{
+    if (anchor_ != Anchor::Left)
+        measure();
+    return left_;
+}
+
+double PageLabel::widthTwips() const
+{
+    measure();
+    return width_;
+}
+
+double PageLabel::heightTwips() const
+{
+    measure();
+    return height_;
 }
 
 void PageLabel::setFixedTwipsSize(double width, double height)
 {
     autoSize_ = false;
+    dirty_ = false;
     width_ = width;
     height_ = height;
-    applyGeometry();
+    if (!deferred_)
+        applyGeometry();
 }
 
 void PageLabel::setCaption(const QString& t)
@@ -38,7 +73,7 @@ void PageLabel::setCaption(const QString& t)
     if (t == text())
         return;
     setText(t);
-    refit();
+    changed();
 }
 
 void PageLabel::setFontName(const QString& name)
@@ -46,7 +81,7 @@ void PageLabel::setFontName(const QString& name)
     QFont f = font();
     f.setFamilies({name});
     setFont(f);
-    refit();
+    changed();
 }
 
 void PageLabel::setFontSize(double points)
@@ -54,7 +89,7 @@ void PageLabel::setFontSize(double points)
     QFont f = font();
     f.setPointSizeF(points);
     setFont(f);
-    refit();
+    changed();
 }
 
 void PageLabel::setFontStyle(bool bold, bool italic)
@@ -63,7 +98,7 @@ void PageLabel::setFontStyle(bool bold, bool italic)
     f.setBold(bold);
     f.setItalic(italic);
     setFont(f);
-    refit();
+    changed();
 }
 
 QString PageLabel::fontName() const
@@ -85,21 +120,29 @@ void PageLabel::setColor(const QColor& c)
 
 void PageLabel::setLeft(double t)
 {
+    // The new Left is that of the label as it stands now.
+    if (anchor_ != Anchor::Left)
+        measure();
     left_ = t;
-    applyGeometry();
+    if (!deferred_)
+        applyGeometry();
 }
 
 void PageLabel::setTop(double t)
 {
     top_ = t;
     placed_ = true;
-    applyGeometry();
+    if (!deferred_)
+        applyGeometry();
 }
 
 // An auto-sized label takes the size of its text and keeps the edge or centre
 // that its alignment anchors.
-void PageLabel::refit()
+void PageLabel::measure() const
 {
+    if (!dirty_)
+        return;
+    dirty_ = false;
     if (autoSize_) {
         QFontMetricsF fm(font());
         const double w = text().isEmpty() ? 0.0 : twips::fromPixels(std::ceil(fm.horizontalAdvance(text())));
@@ -117,6 +160,11 @@ void PageLabel::refit()
         width_ = w;
         height_ = h;
     }
+}
+
+void PageLabel::refit()
+{
+    measure();
     applyGeometry();
 }
 

@@ -31,10 +31,10 @@ public:
     double fontSize() const;
     void setColor(const QColor& c);
 
-    double left() const { return left_; }
+    double left() const;
     double top() const { return top_; }
-    double widthTwips() const { return width_; }
-    double heightTwips() const { return height_; }
+    double widthTwips() const;
+    double heightTwips() const;
     void setLeft(double t);
     void setTop(double t);
     void moveTwips(double left, double top) { setLeft(left); setTop(top); }
@@ -44,13 +44,23 @@ public:
     bool placed() const { return placed_; }
     void clearPlaced() { placed_ = false; }
 
+    // While deferred, text and font changes only mark the label; it measures
+    // its text and takes its place once, when deferral ends (or when asked
+    // for its size). A load changes most labels several times.
+    void setDeferred(bool on);
+
 private:
+    void changed();
+    void measure() const;
     void refit();
     void applyGeometry();
 
     Anchor anchor_ = Anchor::Left;
     bool autoSize_ = true;
-    double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool deferred_ = false;
+    mutable bool dirty_ = false;
+    mutable double left_ = 0, width_ = 0, height_ = 0;
+    double top_ = 0;
     bool placed_ = false;
 };
 

@@ -92,13 +92,16 @@ WorksheetForm::~WorksheetForm() = default;
 
 QString WorksheetForm::elementName(const QString& name, int index)
 {
-    return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
+    if (index < 0)
+        return name;
+    return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
 }
 
 PageLabel* WorksheetForm::addLabel(const QString& name, int index)
 {
     const QString full = elementName(name, index);
     auto* l = new PageLabel(page_, full);
+    l->setDeferred(true);   // measured once, at the end of the load
     labels_.insert(full, l);
     pageOrder_.push_back(l);
     return l;
@@ -174,8 +177,10 @@ void WorksheetForm::load()
 {
     SharedSettingsRecord& settings = SharedSettings();
     for (QWidget* w : pageOrder_) {
-        if (auto* l = qobject_cast<PageLabel*>(w))
+        if (auto* l = qobject_cast<PageLabel*>(w)) {
+            l->setDeferred(true);
             l->clearPlaced();
+        }
         else if (auto* r = qobject_cast<PageRect*>(w))
             r->clearPlaced();
     }
@@ -226,6 +231,8 @@ void WorksheetForm::load()
     // 9: the problems.
     kind_->drawProblems(*this);
 
+    for (PageLabel* l : std::as_const(labels_))
+        l->setDeferred(false);
     elements_.clear();
     for (QWidget* w : pageOrder_) {
         if (auto* l = qobject_cast<PageLabel*>(w)) {

@@ -2,6 +2,7 @@
 // later load and print make of the stored choice.
 #include "support/doubles.h"
 #include "support/testmain.h"
+#include "support/worksheets.h"
 
 #include "settings/shared_settings.h"
 #include "worksheet/print_page.h"
@@ -13,20 +14,6 @@
 
 namespace {
 
-std::unique_ptr<WorksheetForm> open(const QString& code)
-{
-    return std::unique_ptr<WorksheetForm>(CreateWorksheet(code));
-}
-
-// The text printed at (10, 30): mondai1.
-const PrintOp& mondai1Op(const PrintPage& page)
-{
-    for (const PrintOp& op : page.ops())
-        if (op.kind == PrintOp::Kind::Text && op.x == 10 && op.y == 30)
-            return op;
-    throw std::runtime_error("mondai1 not printed");
-}
-
 } // namespace
 
 class FontButtonTest : public QObject {
@@ -34,10 +21,7 @@ class FontButtonTest : public QObject {
 private slots:
     void init()
     {
-        auto& s = SharedSettings();
-        s.UserFontName = QStringLiteral("ＭＳ 明朝");
-        s.UserFontSize = 18;
-        s.SoundSwitch = QStringLiteral("on");
+        testsupport::resetSettings();
     }
 
     void storesTheChosenSize_data()
@@ -58,7 +42,7 @@ private slots:
         QFETCH(int, stored);
         doubles::TestServices t;
         t.fontDialog.next = platform::ChosenFont{"IPAGothic", chosen};
-        auto f = open("b2");
+        auto f = testsupport::openWorksheet("b2");
         QTest::mouseClick(f->button("Command6"), Qt::LeftButton);
         QCOMPARE(SharedSettings().UserFontName, QString("IPAGothic"));
         QCOMPARE(SharedSettings().UserFontSize, qint16(stored));
@@ -70,7 +54,7 @@ private slots:
     void cancelAndFailuresChangeNothing()
     {
         doubles::TestServices t;
-        auto f = open("g3");
+        auto f = testsupport::openWorksheet("g3");
         f->fontClick();   // the double cancels
         QCOMPARE(SharedSettings().UserFontName, QString("ＭＳ 明朝"));
         QCOMPARE(SharedSettings().UserFontSize, qint16(18));
@@ -111,7 +95,7 @@ private slots:
         QFETCH(int, afterButton);
         doubles::TestServices t;
         SharedSettings().UserFontSize = 20;
-        auto f = open(code);
+        auto f = testsupport::openWorksheet(code);
         const int lines = int(f->kindSpec().instructionTops.size());
         for (int k = 1; k <= lines; ++k)
             QCOMPARE(f->at(QString("mondai%1").arg(k))->fontSize(), double(afterLoad));
@@ -133,15 +117,60 @@ private slots:
         QCOMPARE(f->at("sname")->fontSize(), 13.0);
     }
 
+    // Every row label of the restyle table: its size after the load, and the
+    // chosen name and size after the button; brackets never change.
+    void rowLabelsAfterLoadAndButton_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const KindSpec& k : AllKindSpecs())
+            QTest::newRow(k.code.toLatin1()) << k.code;
+    }
+
+    void rowLabelsAfterLoadAndButton()
+    {
+        QFETCH(QString, code);
+        doubles::TestServices t;
+        SharedSettings().UserFontSize = 20;
+        auto f = testsupport::openWorksheet(code);
+        const RestyleSpec& r = f->kindSpec().restyle;
+        if (!f->label(r.arrays.front(), 0))
+            QSKIP("this kind has no rows yet");
+        const int loadOffset = code == "a1" ? -6 : (code == "d1" || code == "d2") ? -2 : 0;
+        const QString loadFamily = f->at("mondai1")->fontName();
+        for (const QString& a : r.arrays)
+            for (int i = 0; i < 10; ++i) {
+                PageLabel* l = f->at(a, i);
+                QCOMPARE(l->fontSize(), double(20 + loadOffset));
+                QCOMPARE(l->font().family(), loadFamily);
+            }
+        const double bracketSize = f->at("kakko", 3)->fontSize();
+        const QString bracketFamily = f->at("kakko", 3)->font().family();
+
+        t.fontDialog.next = platform::ChosenFont{"IPAPGothic", 16};
+        f->fontClick();
+        for (const QString& a : r.arrays)
+            for (int i = 0; i < 10; ++i) {
+                PageLabel* l = f->at(a, i);
+                QCOMPARE(l->fontSize(), 16.0);
+                QCOMPARE(l->font().family(), QString("IPAPGothic"));
+            }
+        QCOMPARE(f->at("kakko", 3)->fontSize(), bracketSize);
+        QCOMPARE(f->at("kakko", 3)->font().family(), bracketFamily);
+        if (code == "a1") {   // a1's answers keep the load's font
+            QCOMPARE(f->at("ans", 0)->fontSize(), 14.0);
+            QCOMPARE(f->at("ans", 0)->font().family(), loadFamily);
+        }
+    }
+
     void smallSizesStayAtOnePoint()
     {
         doubles::TestServices t;
         t.fontDialog.next = platform::ChosenFont{"IPAMincho", 3};
-        auto f = open("c1");
+        auto f = testsupport::openWorksheet("c1");
         f->fontClick();
         QCOMPARE(SharedSettings().UserFontSize, qint16(3));
         QCOMPARE(f->at("mondai1")->fontSize(), 1.0);
-        auto again = open("h3");
+        auto again = testsupport::openWorksheet("h3");
         QCOMPARE(again->at("mondai1")->fontSize(), 1.0);
     }
 
@@ -149,16 +178,16 @@ private slots:
     {
         doubles::TestServices t;
         t.fontDialog.next = platform::ChosenFont{"IPAGothic", 20};
-        auto f = open("b2");
+        auto f = testsupport::openWorksheet("b2");
         f->fontClick();
         QCOMPARE(f->at("mondai1")->fontSize(), 20.0);
-        auto fresh = open("b2");
+        auto fresh = testsupport::openWorksheet("b2");
         QCOMPARE(fresh->at("mondai1")->fontSize(), 22.0);
         QCOMPARE(fresh->at("mondai1")->font().family(), QString("IPAGothic"));
         PrintPage page;
         f->printSheet(page);
-        QCOMPARE(mondai1Op(page).fontName, QString("IPAGothic"));
-        QCOMPARE(mondai1Op(page).fontSize, 22.0);
+        QCOMPARE(testsupport::printedAt(page, 10, 30).fontName, QString("IPAGothic"));
+        QCOMPARE(testsupport::printedAt(page, 10, 30).fontSize, 22.0);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "support/doubles.h"
 #include "support/pdf.h"
 #include "support/testmain.h"
+#include "support/worksheets.h"
 
 #include "settings/shared_settings.h"
 #include "worksheet/print_page.h"
@@ -15,11 +16,6 @@
 
 namespace {
 
-std::unique_ptr<WorksheetForm> open(const QString& code)
-{
-    return std::unique_ptr<WorksheetForm>(CreateWorksheet(code));
-}
-
 std::vector<PrintOp> lines(const PrintPage& page)
 {
     std::vector<PrintOp> r;
@@ -29,15 +25,6 @@ std::vector<PrintOp> lines(const PrintPage& page)
     return r;
 }
 
-// The text printed at (10, 30): mondai1.
-const PrintOp& mondai1Op(const PrintPage& page)
-{
-    for (const PrintOp& op : page.ops())
-        if (op.kind == PrintOp::Kind::Text && op.x == 10 && op.y == 30)
-            return op;
-    throw std::runtime_error("mondai1 not printed");
-}
-
 } // namespace
 
 class PrintingTest : public QObject {
@@ -45,10 +32,7 @@ class PrintingTest : public QObject {
 private slots:
     void init()
     {
-        auto& s = SharedSettings();
-        s.UserFontName = QStringLiteral("ＭＳ 明朝");
-        s.UserFontSize = 18;
-        s.SoundSwitch = QStringLiteral("on");
+        testsupport::resetSettings();
     }
 
     void headerOnPaper_data()
@@ -67,7 +51,7 @@ private slots:
         QTemporaryDir dir;
         doubles::TestServices t;
         t.printerDialog = doubles::PdfPrinterDialog(dir.path());
-        auto f = open(code);
+        auto f = testsupport::openWorksheet(code);
         f->printSheetClick();
         QCOMPARE(t.printerDialog.files.size(), 1);
         const QString file = t.printerDialog.files[0];
@@ -91,7 +75,7 @@ private slots:
     {
         doubles::TestServices t;
         SharedSettings().UserFontName = "ＭＳ ゴシック";
-        auto f = open("a3");
+        auto f = testsupport::openWorksheet("a3");
         PrintPage page;
         f->printSheet(page);
         QVERIFY(page.highQuality());
@@ -119,7 +103,7 @@ private slots:
             QCOMPARE(ls[i].penWidth, int(expected[i][4]));
         }
         // mondai1 follows in the chosen font.
-        const PrintOp& m = mondai1Op(page);
+        const PrintOp& m = testsupport::printedAt(page, 10, 30);
         QCOMPARE(QPointF(m.x, m.y), QPointF(10, 30));
         QCOMPARE(m.fontName, QString("ＭＳ ゴシック"));
         QCOMPARE(m.fontSize, 20.0);
@@ -147,10 +131,10 @@ private slots:
         QFETCH(double, size);
         doubles::TestServices t;
         SharedSettings().UserFontSize = qint16(userSize);
-        auto f = open(code);
+        auto f = testsupport::openWorksheet(code);
         PrintPage page;
         f->printSheet(page);
-        QCOMPARE(mondai1Op(page).fontSize, size);
+        QCOMPARE(testsupport::printedAt(page, 10, 30).fontSize, size);
         for (const PrintInstruction& p : f->kindSpec().printFurtherLines) {
             PrintPage one;
             f->printInstruction(one, p.name);
@@ -164,7 +148,7 @@ private slots:
         QTemporaryDir dir;
         doubles::TestServices t;
         t.printerDialog = doubles::PdfPrinterDialog(dir.path());
-        auto f = open("a2");
+        auto f = testsupport::openWorksheet("a2");
         QTest::mouseClick(f->button("Printout"), Qt::LeftButton);
         QTest::mouseClick(f->button("Printout"), Qt::LeftButton);
         QCOMPARE(t.printerDialog.files.size(), 2);
@@ -180,7 +164,7 @@ private slots:
         doubles::TestServices t;
         t.printerDialog = doubles::PdfPrinterDialog(dir.path());
         t.printerDialog.mode = doubles::PdfPrinterDialog::Mode::Cancel;
-        auto f = open("b1");
+        auto f = testsupport::openWorksheet("b1");
         f->printSheetClick();
         QCOMPARE(t.printerDialog.calls, 1);
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
@@ -200,7 +184,7 @@ private slots:
         QFETCH(int, mode);
         doubles::TestServices t;
         t.printerDialog.mode = doubles::PdfPrinterDialog::Mode(mode);
-        auto f = open("e1");
+        auto f = testsupport::openWorksheet("e1");
         QTest::mouseClick(f->button("Command2"), Qt::LeftButton);
         const QString heading = f->at("midasi")->caption();
         f->printSheetClick();
@@ -216,7 +200,7 @@ private slots:
     {
         QTemporaryDir dir;
         doubles::TestServices t;
-        auto f = open("d1");
+        auto f = testsupport::openWorksheet("d1");
         PrintPage page;
         f->printSheet(page);
         QPrinter printer(QPrinter::HighResolution);

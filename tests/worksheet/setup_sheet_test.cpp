@@ -4,6 +4,7 @@
 #include "support/doubles.h"
 #include "support/pdf.h"
 #include "support/testmain.h"
+#include "support/worksheets.h"
 
 #include "app/navigator.h"
 #include "settings/shared_settings.h"
@@ -98,11 +99,8 @@ class SetupSheetTest : public QObject {
 private slots:
     void init()
     {
-        auto& s = SharedSettings();
-        s.UserFontName = QStringLiteral("ＭＳ 明朝");
-        s.UserFontSize = 18;
-        s.SoundSwitch = QStringLiteral("on");
-        s.AnswerFlag = 1;
+        testsupport::resetSettings();
+        SharedSettings().AnswerFlag = 1;
     }
 
     void stepsRunInOrder()

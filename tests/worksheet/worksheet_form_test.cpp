@@ -4,6 +4,7 @@
 
 #include "support/doubles.h"
 #include "support/testmain.h"
+#include "support/worksheets.h"
 
 #include "app/navigator.h"
 #include "settings/shared_settings.h"
@@ -17,20 +18,6 @@
 #include <memory>
 
 namespace {
-
-std::unique_ptr<WorksheetForm> open(const QString& code)
-{
-    return std::unique_ptr<WorksheetForm>(CreateWorksheet(code));
-}
-
-void defaults()
-{
-    auto& s = SharedSettings();
-    s.UserFontName = QStringLiteral("ＭＳ 明朝");
-    s.UserFontSize = 18;
-    s.SoundSwitch = QStringLiteral("on");
-    s.AnswerFlag = 0;
-}
 
 int liveWorksheets()
 {
@@ -56,7 +43,7 @@ long residentKb()
 class WorksheetFormTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { defaults(); }
+    void init() { testsupport::resetSettings(); }
 
     void loadPerKind_data()
     {
@@ -70,7 +57,7 @@ private slots:
         QFETCH(QString, code);
         doubles::TestServices t;
         SharedSettings().AnswerFlag = 1;
-        auto f = open(code);
+        auto f = testsupport::openWorksheet(code);
         const KindSpec& k = *FindKindSpec(code);
         QCOMPARE(f->objectName(), "Fourth_" + code + "_sheet");
         QCOMPARE(f->windowTitle(), k.caption);
@@ -128,7 +115,7 @@ private slots:
         QFETCH(int, answerTop);
         QFETCH(int, regenerateTop);
         doubles::TestServices t;
-        auto f = open(code);
+        auto f = testsupport::openWorksheet(code);
         auto px = [](int tw) { return twips::toPixels(tw); };
         QCOMPARE(f->scrollBar()->geometry(), QRect(px(scrollLeft), 0, px(255), px(5895)));
         QCOMPARE(f->button("Command2")->geometry(), QRect(px(answerLeft), px(answerTop), px(735), px(615)));
@@ -153,7 +140,7 @@ private slots:
     void scrolling()
     {
         doubles::TestServices t;
-        auto f = open("h3");
+        auto f = testsupport::openWorksheet("h3");
         f->show();
         QScrollBar* bar = f->scrollBar();
         const QRect barPlace = bar->geometry();
@@ -201,7 +188,7 @@ private slots:
     void c1ScrollsThreeInstructionLines()
     {
         doubles::TestServices t;
-        auto f = open("c1");
+        auto f = testsupport::openWorksheet("c1");
         f->scrollBar()->setValue(6400);
         QCOMPARE(f->at("mondai1")->top(), -5400.0);
         QCOMPARE(f->at("mondai3")->top(), 9000.0 - 6400);
@@ -231,7 +218,7 @@ private slots:
         doubles::TestServices t;
         SharedSettings().SoundSwitch = switchValue;
         t.printerDialog.mode = doubles::PdfPrinterDialog::Mode::Cancel;
-        auto f = open(code);
+        auto f = testsupport::openWorksheet(code);
         QTest::mouseClick(f->button("Command2"), Qt::LeftButton);
         QTest::mouseClick(f->button("Printout"), Qt::LeftButton);
         QTest::mouseClick(f->button("Command6"), Qt::LeftButton);
@@ -285,7 +272,7 @@ private slots:
     void ignoresCloseRequestAndEscape()
     {
         doubles::TestServices t;
-        auto f = open("b2");
+        auto f = testsupport::openWorksheet("b2");
         f->show();
         QVERIFY(!f->close());
         QVERIFY(f->isVisible());

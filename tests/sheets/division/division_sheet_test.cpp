@@ -4,6 +4,7 @@
 #include "support/doubles.h"
 #include "support/pdf.h"
 #include "support/testmain.h"
+#include "support/worksheets.h"
 
 #include "settings/shared_settings.h"
 #include "worksheet/numbers.h"
@@ -17,11 +18,6 @@
 #include <memory>
 
 namespace {
-
-std::unique_ptr<WorksheetForm> open(const QString& code)
-{
-    return std::unique_ptr<WorksheetForm>(CreateWorksheet(code));
-}
 
 const QString kBracket = QStringLiteral("（\u3000\u3000    \u3000\u3000\u3000\u3000\u3000）");
 
@@ -85,11 +81,7 @@ class DivisionSheetTest : public QObject {
 private slots:
     void init()
     {
-        auto& s = SharedSettings();
-        s.UserFontName = QStringLiteral("ＭＳ 明朝");
-        s.UserFontSize = 18;
-        s.SoundSwitch = QStringLiteral("on");
-        s.AnswerFlag = 0;
+        testsupport::resetSettings();
     }
 
     // Captions, fonts and places after the load, then every page element at
@@ -100,7 +92,7 @@ private slots:
         QFETCH(QString, code);
         const Expect e = expectFor(code);
         doubles::TestServices t;
-        auto f = open(code);
+        auto f = testsupport::openWorksheet(code);
         QVERIFY(f);
         QCOMPARE(f->objectName(), "Fourth_" + code + "_sheet");
         QCOMPARE(f->at("mondai1")->caption(), e.mondai1);
@@ -159,7 +151,7 @@ private slots:
     void scrollOrder()
     {
         doubles::TestServices t;
-        auto f = open("b2");
+        auto f = testsupport::openWorksheet("b2");
         QStringList got;
         for (const auto& el : f->scrollElements())
             got << el.widget->objectName();
@@ -182,7 +174,7 @@ private slots:
             put(rows[i][0] / 10, tens ? 9 : 90, tens ? 1 : 10);
             put(rows[i][1] / 10, 8, 2);
         }
-        auto f = open("b1");
+        auto f = testsupport::openWorksheet("b1");
         for (int i = 0; i < 10; ++i) {
             QCOMPARE(f->at("LQ", i)->caption(), QString::number(rows[i][0]));
             QCOMPARE(f->at("RQ", i)->caption(), QString::number(rows[i][1]));
@@ -230,7 +222,7 @@ private slots:
         QFETCH(QString, answer);
         doubles::TestServices t;
         t.random.script = {(dividend - m1 + 0.5f) / n1, (divisor - m2 + 0.5f) / n2};
-        auto f = open(code);
+        auto f = testsupport::openWorksheet(code);
         f->answer();
         QCOMPARE(f->at("ans", 0)->caption(), answer);
     }
@@ -243,7 +235,7 @@ private slots:
         doubles::TestServices t;
         for (unsigned long long load = 0; load < 25; ++load) {
             t.random.state = 1000 + load * 31;
-            auto f = open(code);
+            auto f = testsupport::openWorksheet(code);
             f->answer();
             for (int i = 0; i < 10; ++i) {
                 const QString a = f->at("LQ", i)->caption(), b = f->at("RQ", i)->caption();
@@ -262,7 +254,7 @@ private slots:
         QFETCH(QString, code);
         const Expect e = expectFor(code);
         doubles::TestServices t;
-        auto f = open(code);
+        auto f = testsupport::openWorksheet(code);
         t.fontDialog.next = platform::ChosenFont{"IPAGothic", 20};
         f->fontClick();
         QCOMPARE(f->at("mondai1")->fontSize(), 20.0);
@@ -285,7 +277,7 @@ private slots:
         QFETCH(QString, code);
         const Expect e = expectFor(code);
         doubles::TestServices t;
-        auto f = open(code);
+        auto f = testsupport::openWorksheet(code);
         for (bool answered : {false, true}) {
             if (answered)
                 f->answer();
@@ -340,7 +332,7 @@ private slots:
         QTemporaryDir dir;
         doubles::TestServices t;
         t.printerDialog = doubles::PdfPrinterDialog(dir.path());
-        auto f = open(code);
+        auto f = testsupport::openWorksheet(code);
         f->printSheetClick();
         f->answer();
         f->printSheetClick();

@@ -5,6 +5,7 @@
 #include "support/doubles.h"
 #include "support/pdf.h"
 #include "support/testmain.h"
+#include "support/worksheets.h"
 
 #include "settings/shared_settings.h"
 #include "sheets/large_numbers/a1_rules.h"
@@ -17,11 +18,6 @@
 #include <memory>
 
 namespace {
-
-std::unique_ptr<WorksheetForm> openA1()
-{
-    return std::unique_ptr<WorksheetForm>(CreateWorksheet("a1"));
-}
 
 QString caption(const WorksheetForm& f, const char* name, int i)
 {
@@ -61,10 +57,7 @@ class A1SheetTest : public QObject {
 private slots:
     void init()
     {
-        auto& s = SharedSettings();
-        s.UserFontName = QStringLiteral("ＭＳ 明朝");
-        s.UserFontSize = 18;
-        s.SoundSwitch = QStringLiteral("on");
+        testsupport::resetSettings();
     }
 
     void scriptedLoadAndAnswers()
@@ -73,7 +66,7 @@ private slots:
         a1test::scriptSheet(t.random);
         // A digit left from an earlier sheet above row 0's top place.
         a1::keta()(15, 0) = 7;
-        auto f = openA1();
+        auto f = testsupport::openWorksheet("a1");
         QVERIFY(t.random.script.empty());
         QCOMPARE(a1::keta()(15, 0), qint16(0));
         QCOMPARE(f->windowTitle(), QString("大きな数のしくみ"));
@@ -109,7 +102,7 @@ private slots:
     {
         doubles::TestServices t;
         SharedSettings().UserFontName = QStringLiteral("ＭＳ ゴシック");
-        auto f = openA1();
+        auto f = testsupport::openWorksheet("a1");
         const QString shown = f->at("mondai1")->fontName();
         for (const char* m : {"mondai1", "mondai2"})
             QCOMPARE(f->at(m)->fontSize(), 18.0);
@@ -140,7 +133,7 @@ private slots:
             QCOMPARE(f->at("kakko", i)->fontName(), bracketFont);
         }
         // The next load applies its own offset to the new size.
-        auto again = openA1();
+        auto again = testsupport::openWorksheet("a1");
         QCOMPARE(again->at("Q", 0)->fontSize(), 14.0);
     }
 
@@ -148,7 +141,7 @@ private slots:
     {
         doubles::TestServices t;
         SharedSettings().UserFontSize = 4;
-        auto f = openA1();
+        auto f = testsupport::openWorksheet("a1");
         QCOMPARE(f->at("Q", 0)->fontSize(), 1.0);
         QCOMPARE(f->at("ans", 9)->fontSize(), 1.0);
     }
@@ -156,7 +149,7 @@ private slots:
     void placesAndScrolling()
     {
         doubles::TestServices t;
-        auto f = openA1();
+        auto f = testsupport::openWorksheet("a1");
         QCOMPARE(f->scrollElements().size(), size_t(36));
         for (int i = 0; i < 10; ++i) {
             QCOMPARE(f->at("Q", i)->left(), 300.0);
@@ -195,7 +188,7 @@ private slots:
         doubles::TestServices t;
         for (int load = 0; load < 200; ++load) {
             t.random.state = 0xD1B54A32D192ED03ULL * (load + 1);
-            auto f = openA1();
+            auto f = testsupport::openWorksheet("a1");
             f->answer();
             for (int r = 0; r < 10; ++r) {
                 const int top = kTopPlace[r];
@@ -231,7 +224,7 @@ private slots:
         doubles::TestServices t;
         t.printerDialog = doubles::PdfPrinterDialog(dir.path());
         a1test::scriptSheet(t.random);
-        auto f = openA1();
+        auto f = testsupport::openWorksheet("a1");
         if (answered)
             f->answer();
         PrintPage page;

@@ -1,5 +1,6 @@
 #include "support/doubles.h"
 #include "support/testmain.h"
+#include "support/worksheets.h"
 #include "sheets/large_numbers/c1_sheet.h"
 #include "sheets/large_numbers/printed_words.h"
 #include "sheets/large_numbers/rounding.h"
@@ -44,11 +45,6 @@ const QStringList kLoadAnswers = {"30000",    "140000",  "1000000", "3050000", "
                                   "100000000", "6500000", "13000",   "1500000", "100000000"};
 const int kRowTops[10] = {1500, 2400, 3300, 4200, 6000, 6900, 7800, 9600, 10500, 11400};
 
-std::unique_ptr<WorksheetForm> openC1()
-{
-    return std::unique_ptr<WorksheetForm>(CreateWorksheet("c1"));
-}
-
 } // namespace
 
 class C1Test : public QObject {
@@ -56,9 +52,7 @@ class C1Test : public QObject {
 private slots:
     void init()
     {
-        SharedSettings().UserFontName = QStringLiteral("ＭＳ 明朝");
-        SharedSettings().UserFontSize = 18;
-        SharedSettings().SoundSwitch = QStringLiteral("on");
+        testsupport::resetSettings();
     }
 
     void halfUpRounding_data()
@@ -175,7 +169,7 @@ private slots:
     {
         doubles::TestServices services;
         services.random.script = kLoadScript;
-        auto form = openC1();
+        auto form = testsupport::openWorksheet("c1");
         QVERIFY(form);
         QCOMPARE(form->objectName(), QString("Fourth_c1_sheet"));
         QCOMPARE(form->windowTitle(), QString("四捨五入"));
@@ -230,7 +224,7 @@ private slots:
         platform::ClockRandomSource clock;   // the program's own source, reseeded by every load
         platform::services().random = &clock;
         for (int load = 0; load < 60; ++load) {
-            auto form = openC1();
+            auto form = testsupport::openWorksheet("c1");
             form->answer();
             for (int row = 0; row < 10; ++row) {
                 const c1::Row& r = c1::Rows()[size_t(row)];
@@ -245,7 +239,7 @@ private slots:
     void scrollMovesAllThirtySevenElements()
     {
         doubles::TestServices services;
-        auto form = openC1();
+        auto form = testsupport::openWorksheet("c1");
         QCOMPARE(form->scrollElements().size(), size_t(37));
         form->scrollBar()->setValue(6400);
         QCOMPARE(form->at("midasi")->top(), -6280.0);
@@ -272,7 +266,7 @@ private slots:
     {
         doubles::TestServices services;
         SharedSettings().UserFontSize = 3;
-        auto form = openC1();
+        auto form = testsupport::openWorksheet("c1");
         for (const char* m : {"mondai1", "mondai2", "mondai3"})
             QCOMPARE(form->at(m)->fontSize(), 1.0);
         QCOMPARE(form->at("Q", 0)->fontSize(), 3.0);
@@ -283,7 +277,7 @@ private slots:
     void fontButtonRestyles()
     {
         doubles::TestServices services;
-        auto form = openC1();
+        auto form = testsupport::openWorksheet("c1");
         const QString bracketFont = form->at("kakko", 3)->fontName();
         services.fontDialog.next = platform::ChosenFont{QStringLiteral("ＭＳ ゴシック"), 20};
         form->fontClick();
@@ -305,7 +299,7 @@ private slots:
     {
         doubles::TestServices services;
         services.random.script = kLoadScript;
-        auto form = openC1();
+        auto form = testsupport::openWorksheet("c1");
         const double rowY[10] = {40, 58, 76, 94, 122, 140, 158, 186, 204, 222};
 
         for (bool answered : {false, true}) {
@@ -350,7 +344,7 @@ private slots:
         QTemporaryDir dir;
         services.printerDialog = doubles::PdfPrinterDialog(dir.path());
         services.random.script = kLoadScript;
-        auto form = openC1();
+        auto form = testsupport::openWorksheet("c1");
         const double rowY[10] = {40, 58, 76, 94, 122, 140, 158, 186, 204, 222};
 
         form->printSheetClick();

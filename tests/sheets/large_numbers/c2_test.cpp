@@ -1,5 +1,6 @@
 #include "support/doubles.h"
 #include "support/testmain.h"
+#include "support/worksheets.h"
 #include "sheets/large_numbers/c2_sheet.h"
 #include "sheets/large_numbers/printed_words.h"
 #include "sheets/large_numbers/rounding.h"
@@ -48,11 +49,6 @@ const int kRowTops[10] = {1700, 2700, 3700, 4700, 5700, 7500, 8500, 9500, 10500,
 const double kRowY[10] = {45, 63, 81, 99, 117, 150, 168, 186, 204, 222};
 const char* const kRowArrays[] = {"LQ", "waru", "RQ", "kakko", "ans"};
 
-std::unique_ptr<WorksheetForm> openC2()
-{
-    return std::unique_ptr<WorksheetForm>(CreateWorksheet("c2"));
-}
-
 } // namespace
 
 class C2Test : public QObject {
@@ -60,9 +56,7 @@ class C2Test : public QObject {
 private slots:
     void init()
     {
-        SharedSettings().UserFontName = QStringLiteral("ＭＳ 明朝");
-        SharedSettings().UserFontSize = 18;
-        SharedSettings().SoundSwitch = QStringLiteral("on");
+        testsupport::resetSettings();
     }
 
     // Answers from captions: the rounding comes before the sum or difference.
@@ -178,7 +172,7 @@ private slots:
     {
         doubles::TestServices services;
         services.random.script = kLoadScript;
-        auto form = openC2();
+        auto form = testsupport::openWorksheet("c2");
         QVERIFY(form);
         QCOMPARE(form->objectName(), QString("Fourth_c2_sheet"));
         QCOMPARE(form->windowTitle(), QString("がい数のたし算・ひき算"));
@@ -232,7 +226,7 @@ private slots:
         platform::ClockRandomSource clock;   // the program's own source, reseeded by every load
         platform::services().random = &clock;
         for (int load = 0; load < 60; ++load) {
-            auto form = openC2();
+            auto form = testsupport::openWorksheet("c2");
             form->answer();
             for (int row = 0; row < 10; ++row) {
                 const c2::Row& r = c2::Rows()[size_t(row)];
@@ -258,7 +252,7 @@ private slots:
     void scrollMovesAllFiftySixElements()
     {
         doubles::TestServices services;
-        auto form = openC2();
+        auto form = testsupport::openWorksheet("c2");
         QCOMPARE(form->scrollElements().size(), size_t(56));
         form->scrollBar()->setValue(6400);
         QCOMPARE(form->at("midasi")->top(), -6280.0);
@@ -276,7 +270,7 @@ private slots:
     void fontButtonRestyles()
     {
         doubles::TestServices services;
-        auto form = openC2();
+        auto form = testsupport::openWorksheet("c2");
         const QString bracketFont = form->at("kakko", 3)->fontName();
         services.fontDialog.next = platform::ChosenFont{QStringLiteral("ＭＳ ゴシック"), 20};
         form->fontClick();
@@ -296,7 +290,7 @@ private slots:
     {
         doubles::TestServices services;
         services.random.script = kLoadScript;
-        auto form = openC2();
+        auto form = testsupport::openWorksheet("c2");
         for (bool answered : {false, true}) {
             if (answered)
                 form->answer();
@@ -340,7 +334,7 @@ private slots:
         QTemporaryDir dir;
         services.printerDialog = doubles::PdfPrinterDialog(dir.path());
         services.random.script = kLoadScript;
-        auto form = openC2();
+        auto form = testsupport::openWorksheet("c2");
         form->printSheetClick();
         form->answer();
         form->printSheetClick();
