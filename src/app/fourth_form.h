@@ -6,7 +6,6 @@
 #include "app/shell_window.h"
 
 #include <QString>
-#include <array>
 #include <vector>
 
 class QAction;
