@@ -2,12 +2,12 @@
 // rules are not here yet opens with the frame's page alone.
 
 #include "worksheet/registry.h"
-#include "sheets/large_numbers/a1_sheet.h"
 #include "sheets/division/division_sheet.h"
-#include "sheets/large_numbers/c1_sheet.h"
-#include "sheets/large_numbers/c2_sheet.h"
+#include "sheets/large_numbers/a1_sheet.h"
 #include "sheets/large_numbers/a2_sheet.h"
 #include "sheets/large_numbers/a3_sheet.h"
+#include "sheets/large_numbers/c1_sheet.h"
+#include "sheets/large_numbers/c2_sheet.h"
 #include "worksheet/kind.h"
 #include "worksheet/worksheet_form.h"
 
@@ -32,8 +32,9 @@ using Maker = std::function<std::unique_ptr<SheetKind>()>;
 const std::map<QString, Maker>& makers()
 {
     static const std::map<QString, Maker> m = {
-        // One line per kind: {"a1", [] { return std::make_unique<A1Sheet>(); }},
         {"a1", [] { return std::make_unique<A1Sheet>(); }},
+        {"a2", [] { return std::make_unique<A2Sheet>(); }},
+        {"a3", [] { return std::make_unique<A3Sheet>(); }},
         {"b1", [] { return MakeDivisionSheet("b1"); }},
         {"b2", [] { return MakeDivisionSheet("b2"); }},
         {"b3", [] { return MakeDivisionSheet("b3"); }},
@@ -42,8 +43,6 @@ const std::map<QString, Maker>& makers()
         {"b6", [] { return MakeDivisionSheet("b6"); }},
         {"c1", [] { return std::make_unique<C1Sheet>(); }},
         {"c2", [] { return std::make_unique<C2Sheet>(); }},
-        {"a2", [] { return std::make_unique<A2Sheet>(); }},
-        {"a3", [] { return std::make_unique<A3Sheet>(); }},
     };
     return m;
 }
