@@ -75,10 +75,11 @@ private slots:
         QCOMPARE(f->at("mondai2")->caption(), QString("☆数字で書きましょう。"));
 
         const QString bracket = f->at("kakko", 0)->caption();
+        // Runs of ideographic spaces and blanks: 2, 55, 3, 5, 7.
+        const QChar wide(0x3000);
+        QCOMPARE(bracket, QString("（") + QString(2, wide) + QString(55, ' ') + QString(3, wide)
+                              + QString(5, ' ') + QString(7, wide) + QString("）"));
         QCOMPARE(bracket.size(), 74);
-        QCOMPARE(bracket.count(QChar(0x3000)), 12);
-        QCOMPARE(bracket.count(' '), 60);
-        QVERIFY(bracket.startsWith("（　　 ") && bracket.endsWith(" 　　　　　　　）"));
         for (int i = 0; i < 10; ++i) {
             const a1test::ScriptedRow& r = a1test::scriptedRows()[i];
             QCOMPARE(caption(*f, "Q", i), i < 5 ? a1test::spaced(r.number) : r.reading);
@@ -112,6 +113,7 @@ private slots:
                 QCOMPARE(f->at(name, i)->fontSize(), 12.0);
             }
             // The brackets keep their design font: only the caption is copied.
+            QCOMPARE(f->at("kakko", i)->font().family(), QString("ＭＳ Ｐゴシック"));
             QCOMPARE(f->at("kakko", i)->fontSize(), 14.25);
         }
         const QString bracketFont = f->at("kakko", 3)->fontName();
