@@ -192,7 +192,7 @@ private slots:
             QCOMPARE(form->at("ans", i)->caption(), QString());
             QCOMPARE(form->at("kakko", i)->caption(), QString("（　　  　　　　　　）"));
             QCOMPARE(form->at("kakko", i)->fontSize(), 18.0);
-            QCOMPARE(form->at("kakko", i)->fontName(), form->at("kakko", 0)->fontName());
+            QCOMPARE(form->at("kakko", i)->font().family(), QString("ＭＳ ゴシック"));
             QCOMPARE(form->at("Q", i)->left(), 300.0);
             QCOMPARE(form->at("kakko", i)->left(), 4500.0);
             QCOMPARE(form->at("ans", i)->left(), 5000.0);

@@ -195,7 +195,7 @@ private slots:
             QCOMPARE(form->at("ans", i)->caption(), QString());
             QCOMPARE(form->at("kakko", i)->caption(), QString("（　　    　　　　　）"));
             QCOMPARE(form->at("kakko", i)->fontSize(), 18.0);
-            QCOMPARE(form->at("kakko", i)->fontName(), form->at("kakko", 0)->fontName());
+            QCOMPARE(form->at("kakko", i)->font().family(), QString("ＭＳ ゴシック"));
             const bool lower = i >= 5;
             QCOMPARE(form->at("LQ", i)->left(), 1000.0);
             QCOMPARE(form->at("waru", i)->left(), lower ? 2500.0 : 2000.0);
