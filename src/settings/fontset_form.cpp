@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace {
 
@@ -43,10 +45,34 @@ void setBackground(QWidget* w, const QColor& colour)
     w->setAutoFillBackground(true);
 }
 
+// A tall, narrow button: its caption keeps its text and stands one
+// character a line, as the button is too narrow for two.
+class VerticalCaptionButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        QStringList lines;
+        for (QChar c : text())
+            lines << QString(c);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                       QPalette::ButtonText));
+        painter.drawText(rect(), Qt::AlignCenter, lines.join(QLatin1Char('\n')));
+    }
+};
+
+template <class Button = QPushButton>
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect place,
                         const QFont& font)
 {
-    auto* b = new QPushButton(caption, parent);
+    auto* b = new Button(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(place);
     b->setFont(font);
@@ -151,9 +177,8 @@ Fontset_form::Fontset_form(QWidget* parent)
         edit->setFont(slotFont);
         Text1[k - 1] = edit;
     }
-    // Tall and narrow: the caption runs top to bottom, one character a line.
-    Command5 = makeButton(Frame1, "Command5", QStringLiteral("追\n　\n　\n加"),
-                          twipsRect(2400, 360, 375, 1695), slotFont);
+    Command5 = makeButton<VerticalCaptionButton>(Frame1, "Command5", QStringLiteral("追　　加"),
+                                                 twipsRect(2400, 360, 375, 1695), slotFont);
 
     Command3 = makeButton(this, "Command3", QStringLiteral("フォント名読込"),
                           twipsRect(1080, 3960, 1695, 375), designFont(kPGothic, 11.25));

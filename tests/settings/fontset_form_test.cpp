@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(w->geometry(), place);
         QString text;
         if (auto* b = qobject_cast<QPushButton*>(w))
-            text = b->text().remove('\n');   // 追加's caption stands one character a line
+            text = b->text();
         else if (auto* g = qobject_cast<QGroupBox*>(w))
             text = g->title();
         QCOMPARE(text, caption);
@@ -205,7 +205,19 @@ private slots:
         QCOMPARE(form->palette().color(QPalette::Window).name().toUpper(), QString("#C0FFFF"));
         auto* frame = form->findChild<QGroupBox*>("Frame1");
         QCOMPARE(frame->palette().color(QPalette::Window).name().toUpper(), QString("#E0E0E0"));
-        QCOMPARE(button(5)->text().split('\n'), QString::fromUtf8("追,　,　,加").split(','));
+        // 追加's caption stands one character a line: 追 near the top, 加 near the bottom.
+        button(5)->show();
+        const QImage shown = button(5)->grab().toImage();
+        int firstInk = -1, lastInk = -1;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 4; x < shown.width() - 4; ++x)
+                if (qGray(shown.pixel(x, y)) < 80) {
+                    lastInk = y;
+                    if (firstInk < 0)
+                        firstInk = y;
+                }
+        QVERIFY(firstInk > 0 && firstInk < shown.height() / 3);
+        QVERIFY(lastInk > shown.height() * 2 / 3 && lastInk < shown.height() - 4);
         auto* label = form->findChild<QLabel*>("Label1");
         QCOMPARE(label->text(), QString::fromUtf8("設定したいフォント名を入力してください。"));
         QCOMPARE(label->pos(), tw(360, 360, 0, 0).topLeft());
