@@ -24,9 +24,5 @@ EndForm::EndForm()
 void EndForm::Timer1_Timer()
 {
     timer1_->stop();
-    if (Navigator::instance().current() == this)
-        Navigator::instance().closeCurrent();
-    else
-        dismiss();
-    program::end();
+    closeAndEndProgram();
 }

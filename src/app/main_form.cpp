@@ -47,9 +47,5 @@ void MainForm::closeBoxPressed()
 {
     // Closed before its time: no menu, and with no window left the program ends.
     timer1_->stop();
-    if (Navigator::instance().current() == this)
-        Navigator::instance().closeCurrent();
-    else
-        dismiss();
-    program::end();
+    closeAndEndProgram();
 }

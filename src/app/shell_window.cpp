@@ -1,4 +1,6 @@
 #include "app/shell_window.h"
+#include "app/program.h"
+#include "app/navigator.h"
 #include "app/artwork.h"
 #include "worksheet/page_label.h"
 #include "worksheet/twips.h"
@@ -67,6 +69,15 @@ void ShellWindow::dismiss()
 {
     hide();
     deleteLater();
+}
+
+void ShellWindow::closeAndEndProgram()
+{
+    if (Navigator::instance().current() == this)
+        Navigator::instance().closeCurrent();
+    else
+        dismiss();
+    program::end();
 }
 
 void ShellWindow::closeEvent(QCloseEvent* e)

@@ -32,6 +32,8 @@ public:
 
     // Closes the window from the program (not from its frame).
     void dismiss();
+    // Closes this window, opening no other, and ends the program.
+    void closeAndEndProgram();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
