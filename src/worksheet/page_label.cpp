@@ -101,6 +101,13 @@ void PageLabel::setFontStyle(bool bold, bool italic)
     changed();
 }
 
+void PageLabel::setDesign(const QString& caption, const QString& fontName, double points)
+{
+    setCaption(caption);
+    setFontName(fontName);
+    setFontSize(points);
+}
+
 QString PageLabel::fontName() const
 {
     return QFontInfo(font()).family();

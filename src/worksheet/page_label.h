@@ -27,6 +27,8 @@ public:
     void setFontName(const QString& name);
     void setFontSize(double points);
     void setFontStyle(bool bold, bool italic);
+    // The label as the window's design gives it: caption, font name and size.
+    void setDesign(const QString& caption, const QString& fontName, double points);
     QString fontName() const;        // resolved family (what the label reports)
     double fontSize() const;
     void setColor(const QColor& c);

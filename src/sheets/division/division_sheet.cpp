@@ -87,9 +87,7 @@ void DivisionSheet::build(WorksheetForm& form)
 {
     for (const char* m : {"mondai1", "mondai2"}) {
         if (PageLabel* l = form.label(QString::fromLatin1(m))) {
-            l->setCaption(QStringLiteral("☆"));
-            l->setFontName(QStringLiteral("ＭＳ 明朝"));
-            l->setFontSize(14.25);
+            l->setDesign(QStringLiteral("☆"), QStringLiteral("ＭＳ 明朝"), 14.25);
         }
     }
     // Array by array: scrolling moves the page elements in the order made.

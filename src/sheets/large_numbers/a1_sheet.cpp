@@ -33,24 +33,17 @@ void A1Sheet::build(WorksheetForm& form)
     // Creation order is the scroll order: Q, then kakko, then ans.
     for (int i = 0; i < a1::kRows; ++i) {
         PageLabel* q = form.addLabel(kQ, i);
-        q->setCaption(QStringLiteral("question"));
-        q->setFontName(QStringLiteral("ＭＳ Ｐゴシック"));
-        q->setFontSize(9.75);
+        q->setDesign(QStringLiteral("question"), QStringLiteral("ＭＳ Ｐゴシック"), 9.75);
     }
     // Only kakko(0) carries the design text; the load copies it to the others.
     // All ten keep this design font, which the load does not copy on a1.
     for (int i = 0; i < a1::kRows; ++i) {
         PageLabel* k = form.addLabel(kKakko, i);
-        if (i == 0)
-            k->setCaption(bracketText());
-        k->setFontName(QStringLiteral("ＭＳ Ｐゴシック"));
-        k->setFontSize(14.25);
+        k->setDesign(i == 0 ? bracketText() : QString(), QStringLiteral("ＭＳ Ｐゴシック"), 14.25);
     }
     for (int i = 0; i < a1::kRows; ++i) {
         PageLabel* a = form.addLabel(kAns, i);
-        a->setCaption(QStringLiteral("兆億万"));
-        a->setFontName(QStringLiteral("ＤＦＧ教科書体W4"));
-        a->setFontSize(9.75);
+        a->setDesign(QStringLiteral("兆億万"), QStringLiteral("ＤＦＧ教科書体W4"), 9.75);
     }
 }
 

@@ -23,36 +23,26 @@ void C1Sheet::build(WorksheetForm& form)
 {
     for (const char* m : {"mondai1", "mondai2", "mondai3"}) {
         PageLabel* l = form.at(QString::fromLatin1(m));
-        l->setCaption(QStringLiteral("☆"));
-        l->setFontName(QStringLiteral("ＭＳ 明朝"));
-        l->setFontSize(14.25);
+        l->setDesign(QStringLiteral("☆"), QStringLiteral("ＭＳ 明朝"), 14.25);
     }
     // Array by array: the frame scrolls the elements in the order they are made.
     for (int i = 0; i < 10; ++i) {
         PageLabel* q = form.addLabel(QStringLiteral("Q"), i);
-        q->setCaption(QStringLiteral("question"));
-        q->setFontName(kPGothic);
-        q->setFontSize(9.75);
+        q->setDesign(QStringLiteral("question"), kPGothic, 9.75);
     }
     for (int i = 0; i < 10; ++i) {
         PageLabel* k = form.addLabel(QStringLiteral("kakko"), i);
         if (i == 0) {
             // The bracket the load copies to the other nine: room for a
             // nine-digit answer between "（" and "）".
-            k->setCaption(QStringLiteral("（　　  　　　　　　）"));
-            k->setFontName(kGothic);
-            k->setFontSize(18);
+            k->setDesign(QStringLiteral("（　　  　　　　　　）"), kGothic, 18);
         } else {
-            k->setCaption(QStringLiteral("（　　　　　　　　　　　　）"));
-            k->setFontName(kPGothic);
-            k->setFontSize(14.25);
+            k->setDesign(QStringLiteral("（　　　　　　　　　　　　）"), kPGothic, 14.25);
         }
     }
     for (int i = 0; i < 10; ++i) {
         PageLabel* a = form.addLabel(QStringLiteral("ans"), i);
-        a->setCaption(QStringLiteral("兆億万"));
-        a->setFontName(kPGothic);
-        a->setFontSize(9.75);
+        a->setDesign(QStringLiteral("兆億万"), kPGothic, 9.75);
     }
 }
 

@@ -28,38 +28,28 @@ void C2Sheet::build(WorksheetForm& form)
 {
     for (const char* m : {"mondai1", "mondai2"}) {
         PageLabel* l = form.at(QString::fromLatin1(m));
-        l->setCaption(QStringLiteral("☆"));
-        l->setFontName(QStringLiteral("ＭＳ 明朝"));
-        l->setFontSize(14.25);
+        l->setDesign(QStringLiteral("☆"), QStringLiteral("ＭＳ 明朝"), 14.25);
     }
     // Array by array: the frame scrolls the elements in the order they are made.
     const QString design[] = {QStringLiteral("question"), QStringLiteral("÷"), QStringLiteral("question")};
     for (int a = 0; a < 3; ++a) {
         for (int i = 0; i < 10; ++i) {
             PageLabel* l = form.addLabel(QString::fromLatin1(kRowArrays[a]), i);
-            l->setCaption(design[a]);
-            l->setFontName(kPGothic);
-            l->setFontSize(9.75);
+            l->setDesign(design[a], kPGothic, 9.75);
         }
     }
     for (int i = 0; i < 10; ++i) {
         PageLabel* k = form.addLabel(QStringLiteral("kakko"), i);
         if (i == 0) {
             // The bracket the load copies to the other nine.
-            k->setCaption(QStringLiteral("（　　    　　　　　）"));
-            k->setFontName(QStringLiteral("ＭＳ ゴシック"));
-            k->setFontSize(18);
+            k->setDesign(QStringLiteral("（　　    　　　　　）"), QStringLiteral("ＭＳ ゴシック"), 18);
         } else {
-            k->setCaption(QStringLiteral("（　　　　　　　　　　　　）"));
-            k->setFontName(kPGothic);
-            k->setFontSize(14.25);
+            k->setDesign(QStringLiteral("（　　　　　　　　　　　　）"), kPGothic, 14.25);
         }
     }
     for (int i = 0; i < 10; ++i) {
         PageLabel* a = form.addLabel(QStringLiteral("ans"), i);
-        a->setCaption(QStringLiteral("兆億万"));
-        a->setFontName(kPGothic);
-        a->setFontSize(9.75);
+        a->setDesign(QStringLiteral("兆億万"), kPGothic, 9.75);
     }
 }
 

@@ -25,9 +25,7 @@ void OperandRowsSheet::build(WorksheetForm& form)
         const OperandColumn& c = column(name);
         for (int i = 0; i < kRows; ++i) {
             PageLabel* l = form.addLabel(c.name, i);
-            l->setCaption(c.designCaption);
-            l->setFontName(kDesignFont);
-            l->setFontSize(kDesignSize);
+            l->setDesign(c.designCaption, kDesignFont, kDesignSize);
             if (c.centred)
                 l->setAnchor(PageLabel::Anchor::Centre);
         }
@@ -35,20 +33,14 @@ void OperandRowsSheet::build(WorksheetForm& form)
     for (int i = 0; i < kRows; ++i) {
         PageLabel* bracket = form.addLabel("kakko", i);
         if (i == 0) {
-            bracket->setCaption(layout_.bracketCaption);
-            bracket->setFontName(QStringLiteral("ＭＳ ゴシック"));
-            bracket->setFontSize(18);
+            bracket->setDesign(layout_.bracketCaption, QStringLiteral("ＭＳ ゴシック"), 18);
         } else {
-            bracket->setCaption(kDesignOtherBrackets);
-            bracket->setFontName(QStringLiteral("ＭＳ Ｐゴシック"));
-            bracket->setFontSize(14.25);
+            bracket->setDesign(kDesignOtherBrackets, QStringLiteral("ＭＳ Ｐゴシック"), 14.25);
         }
     }
     for (int i = 0; i < kRows; ++i) {
         PageLabel* ans = form.addLabel("ans", i);
-        ans->setCaption(QStringLiteral("兆億万"));
-        ans->setFontName(kDesignAnswerFont);
-        ans->setFontSize(kDesignSize);
+        ans->setDesign(QStringLiteral("兆億万"), kDesignAnswerFont, kDesignSize);
     }
 }
 
