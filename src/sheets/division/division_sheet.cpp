@@ -1,4 +1,5 @@
 #include "sheets/division/division_sheet.h"
+#include "sheets/design_labels.h"
 
 #include "settings/shared_settings.h"
 #include "sheets/division/division_rules.h"
@@ -109,14 +110,8 @@ void DivisionSheet::build(WorksheetForm& form)
         l->setFontSize(9.75);
         l->setCaption(page_.signDesign);
     }
-    for (int i = 0; i < 10; ++i) {
-        PageLabel* l = form.addLabel(kKakko, i);
-        // The load copies kakko(0) over the others.
-        l->setFontName(i == 0 ? QStringLiteral("ＭＳ ゴシック") : QStringLiteral("ＭＳ Ｐゴシック"));
-        l->setFontSize(i == 0 ? 18 : 14.25);
-        l->setCaption(i == 0 ? kBracket : kBracket + QStringLiteral("\u3000\u3000"));
-    }
-    rowLabels(kAns, QStringLiteral("兆億万"), QStringLiteral("ＤＦＧ教科書体W4"));
+    AddDesignBrackets(form, kBracket, kBracket + QStringLiteral("\u3000\u3000"));
+    AddDesignAnswers(form, QStringLiteral("ＤＦＧ教科書体W4"));
 }
 
 void DivisionSheet::placeRows(WorksheetForm& form)

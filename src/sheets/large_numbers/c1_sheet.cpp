@@ -2,6 +2,7 @@
 // the answers and the printed rows.
 
 #include "sheets/large_numbers/c1_sheet.h"
+#include "sheets/design_labels.h"
 
 #include "settings/shared_settings.h"
 #include "worksheet/print_page.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
 
 // Screen Tops and paper ys of the rows; the three groups stand under their
@@ -30,20 +30,9 @@ void C1Sheet::build(WorksheetForm& form)
         PageLabel* q = form.addLabel(QStringLiteral("Q"), i);
         q->setDesign(QStringLiteral("question"), kPGothic, 9.75);
     }
-    for (int i = 0; i < 10; ++i) {
-        PageLabel* k = form.addLabel(QStringLiteral("kakko"), i);
-        if (i == 0) {
-            // The bracket the load copies to the other nine: room for a
-            // nine-digit answer between "（" and "）".
-            k->setDesign(QStringLiteral("（　　  　　　　　　）"), kGothic, 18);
-        } else {
-            k->setDesign(QStringLiteral("（　　　　　　　　　　　　）"), kPGothic, 14.25);
-        }
-    }
-    for (int i = 0; i < 10; ++i) {
-        PageLabel* a = form.addLabel(QStringLiteral("ans"), i);
-        a->setDesign(QStringLiteral("兆億万"), kPGothic, 9.75);
-    }
+    // Room for a nine-digit answer between "（" and "）".
+    AddDesignBrackets(form, QStringLiteral("（　　  　　　　　　）"), QStringLiteral("（　　　　　　　　　　　　）"));
+    AddDesignAnswers(form, kPGothic);
 }
 
 void C1Sheet::placeRows(WorksheetForm& form)

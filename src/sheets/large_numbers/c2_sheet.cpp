@@ -2,6 +2,7 @@
 // the answers and the printed rows.
 
 #include "sheets/large_numbers/c2_sheet.h"
+#include "sheets/design_labels.h"
 
 #include "settings/shared_settings.h"
 #include "worksheet/print_page.h"
@@ -38,19 +39,8 @@ void C2Sheet::build(WorksheetForm& form)
             l->setDesign(design[a], kPGothic, 9.75);
         }
     }
-    for (int i = 0; i < 10; ++i) {
-        PageLabel* k = form.addLabel(QStringLiteral("kakko"), i);
-        if (i == 0) {
-            // The bracket the load copies to the other nine.
-            k->setDesign(QStringLiteral("（　　    　　　　　）"), QStringLiteral("ＭＳ ゴシック"), 18);
-        } else {
-            k->setDesign(QStringLiteral("（　　　　　　　　　　　　）"), kPGothic, 14.25);
-        }
-    }
-    for (int i = 0; i < 10; ++i) {
-        PageLabel* a = form.addLabel(QStringLiteral("ans"), i);
-        a->setDesign(QStringLiteral("兆億万"), kPGothic, 9.75);
-    }
+    AddDesignBrackets(form, QStringLiteral("（　　    　　　　　）"), QStringLiteral("（　　　　　　　　　　　　）"));
+    AddDesignAnswers(form, kPGothic);
 }
 
 void C2Sheet::placeRows(WorksheetForm& form)

@@ -1,4 +1,5 @@
 #include "sheets/large_numbers/operand_rows.h"
+#include "sheets/design_labels.h"
 
 #include "settings/shared_settings.h"
 #include "worksheet/print_page.h"
@@ -30,18 +31,8 @@ void OperandRowsSheet::build(WorksheetForm& form)
                 l->setAnchor(PageLabel::Anchor::Centre);
         }
     }
-    for (int i = 0; i < kRows; ++i) {
-        PageLabel* bracket = form.addLabel("kakko", i);
-        if (i == 0) {
-            bracket->setDesign(layout_.bracketCaption, QStringLiteral("ＭＳ ゴシック"), 18);
-        } else {
-            bracket->setDesign(kDesignOtherBrackets, QStringLiteral("ＭＳ Ｐゴシック"), 14.25);
-        }
-    }
-    for (int i = 0; i < kRows; ++i) {
-        PageLabel* ans = form.addLabel("ans", i);
-        ans->setDesign(QStringLiteral("兆億万"), kDesignAnswerFont, kDesignSize);
-    }
+    AddDesignBrackets(form, layout_.bracketCaption, kDesignOtherBrackets);
+    AddDesignAnswers(form, kDesignAnswerFont);
 }
 
 const OperandColumn& OperandRowsSheet::column(const QString& name) const
