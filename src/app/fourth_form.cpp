@@ -7,8 +7,8 @@
 #include "platform/services.h"
 #include "settings/fontset_form.h"
 #include "settings/shared_settings.h"
-#include "worksheet/page_label.h"
-#include "worksheet/twips.h"
+#include "page/page_label.h"
+#include "page/twips.h"
 
 #include <QAction>
 #include <QDir>

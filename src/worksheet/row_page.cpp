@@ -1,7 +1,7 @@
 #include "worksheet/row_page.h"
 
 #include "settings/shared_settings.h"
-#include "worksheet/print_page.h"
+#include "page/print_page.h"
 #include "worksheet/worksheet_form.h"
 
 namespace {

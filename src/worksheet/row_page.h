@@ -6,7 +6,7 @@
 // the ten rows are drawn and how the answers follow from the captions.
 
 #include "worksheet/kind.h"
-#include "worksheet/page_label.h"
+#include "page/page_label.h"
 
 #include <QString>
 #include <array>

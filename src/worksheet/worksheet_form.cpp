@@ -1,12 +1,11 @@
 #include "worksheet/worksheet_form.h"
 
-#include "app/navigator.h"
 #include "platform/services.h"
 #include "settings/shared_settings.h"
 #include "worksheet/fonts.h"
 #include "worksheet/numbers.h"
-#include "worksheet/print_page.h"
-#include "worksheet/twips.h"
+#include "page/print_page.h"
+#include "page/twips.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -238,40 +237,28 @@ void WorksheetForm::answer()
     if (!spec_.silentButtons)
         click();
     SharedSettings().AnswerFlag = 1;
-    kind_->fillAnswers(*this);
+    try {
+        kind_->fillAnswers(*this);
+    } catch (const std::exception&) {
+        // Whatever answers were written stay; the window goes on.
+    }
 }
 
 void WorksheetForm::regenerate()
 {
     if (!spec_.silentButtons)
         click();
-    Navigator& nav = Navigator::instance();
-    const QString code = spec_.code;
-    if (nav.current() != this) {
-        hide();
-        deleteLater();
-    }
-    nav.toWorksheet(code);
+    emit regenerateRequested(spec_.code);
 }
 
 void WorksheetForm::back()
 {
-    Navigator& nav = Navigator::instance();
-    if (nav.current() != this) {
-        hide();
-        deleteLater();
-    }
-    nav.toMenu();
+    emit backRequested();
 }
 
 void WorksheetForm::end()
 {
-    Navigator& nav = Navigator::instance();
-    if (nav.current() != this) {
-        hide();
-        deleteLater();
-    }
-    nav.toEnd();
+    emit endRequested();
 }
 
 // PrintHeader: the heading, the name box and the frame lines of every page.

@@ -7,8 +7,8 @@
 #include "app/fourth_form.h"
 #include "app/shapes.h"
 #include "platform/help_viewer.h"
-#include "worksheet/page_label.h"
-#include "worksheet/twips.h"
+#include "page/page_label.h"
+#include "page/twips.h"
 #include "worksheet/worksheet_form.h"
 
 #include <QAction>

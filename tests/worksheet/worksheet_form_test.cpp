@@ -8,8 +8,8 @@
 
 #include "app/navigator.h"
 #include "settings/shared_settings.h"
-#include "worksheet/registry.h"
-#include "worksheet/twips.h"
+#include "sheets/registry.h"
+#include "page/twips.h"
 #include "worksheet/worksheet_form.h"
 
 #include <QPushButton>
