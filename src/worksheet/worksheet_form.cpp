@@ -1,6 +1,7 @@
 #include "worksheet/worksheet_form.h"
 
 #include "platform/services.h"
+#include "platform/step_scroll_bar.h"
 #include "settings/shared_settings.h"
 #include "worksheet/fonts.h"
 #include "worksheet/numbers.h"
@@ -133,7 +134,7 @@ void WorksheetForm::buildFixedControls()
         connect(b, &QPushButton::clicked, this, d.action);
     }
 
-    scroll_ = new QScrollBar(Qt::Vertical, this);
+    scroll_ = new platform::StepScrollBar(this);   // keys and track clicks step it
     scroll_->setObjectName(QStringLiteral("VScroll1"));
     scroll_->setGeometry(twips::toPixels(spec_.scrollLeft), 0, twips::toPixels(255), twips::toPixels(5895));
     scroll_->setRange(0, kScrollMax);
@@ -327,7 +328,7 @@ void WorksheetForm::fontClick()
     platform::Services& s = platform::services();
     SharedSettingsRecord& settings = SharedSettings();
     try {
-        std::optional<platform::ChosenFont> chosen = s.fontDialog->choose(this);
+        std::optional<platform::ChosenFont> chosen = s.fontDialog->choose(this, ShownUserFont());
         if (!chosen)
             return;   // cancelled: nothing changes
         settings.UserFontName = chosen->family;
