@@ -3,6 +3,7 @@
 
 #include "sheets/registry.h"
 #include "sheets/division/division_sheet.h"
+#include "sheets/fractions/fraction_sheets.h"
 #include "sheets/large_numbers/a1_sheet.h"
 #include "sheets/large_numbers/a2_sheet.h"
 #include "sheets/large_numbers/a3_sheet.h"
@@ -46,6 +47,11 @@ const std::map<QString, Maker>& makers()
         {"b6", [] { return MakeDivisionSheet("b6"); }},
         {"c1", MakeC1Sheet},
         {"c2", MakeC2Sheet},
+        {"g1", [] { return MakeMixedNumberSheet("g1"); }},
+        {"g2", [] { return MakeMixedNumberSheet("g2"); }},
+        {"g3", [] { return MakeFractionSumSheet("g3"); }},
+        {"g4", [] { return MakeFractionSumSheet("g4"); }},
+        {"g5", [] { return MakeFractionSumSheet("g5"); }},
     };
     return m;
 }

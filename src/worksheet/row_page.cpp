@@ -2,6 +2,7 @@
 
 #include "settings/shared_settings.h"
 #include "page/print_page.h"
+#include "worksheet/numbers.h"
 #include "worksheet/worksheet_form.h"
 
 namespace {
@@ -117,7 +118,7 @@ void RowSheet::build(WorksheetForm& form)
         for (int i = 0; i < kSheetRows; ++i) {
             if (c.single && i != c.singleRow)
                 continue;
-            PageLabel* l = form.addLabel(c.name, c.single ? -1 : i);
+            PageLabel* l = form.addLabel(c.array.isEmpty() ? c.name : c.array, c.single ? -1 : c.firstIndex + i);
             const LabelDesign& d = (i == 0 && c.firstDesign) ? *c.firstDesign : c.design;
             l->setDesign(d.caption, d.font, d.size);
             l->setAnchor(c.anchor);
@@ -197,7 +198,16 @@ void RowSheet::fillAnswers(WorksheetForm&)
 
 void RowSheet::printCell(PrintPage& page, const RowColumn& c, int row, const QString& text)
 {
-    page.text(c.printX[row], page_.printYs[row] + c.printDy, text);
+    const double y = page_.printYs[row] + c.printDy;
+    if (c.printLine) {
+        if (c.printLine->whenCaptioned && text.isEmpty())
+            return;
+        page.setPenWidth(c.printLine->penWidth);
+        page.line(c.printX[row], y, c.printLine->endX, y);
+        return;
+    }
+    const bool wide = c.printWideX != kNotPrinted && TextValue(text) >= 10;
+    page.text(wide ? c.printWideX : c.printX[row], y, text);
 }
 
 void RowSheet::printRowTexts(PrintPage& page, int row, bool answers)

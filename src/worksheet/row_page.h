@@ -100,6 +100,22 @@ struct RowColumn {
     bool single = false;                  // one label named `name`, not an array; it
                                           // stands on row `singleRow`
     int singleRow = 0;
+    // The label array when it is not `name`, and the element of row 0: two
+    // columns may share one array (answer bars bar(10) to bar(19) beside the
+    // problem bars bar(0) to bar(9)). `name` stays the column's key.
+    QString array;
+    int firstIndex = 0;
+    // Paper: a text whose value (TextValue) is 10 or more starts here instead.
+    double printWideX = kNotPrinted;
+    // Paper: the column is a horizontal line from printX to endX at the
+    // row's y + printDy instead of its text, drawn only while the caption is
+    // not empty when whenCaptioned is set.
+    struct Line {
+        double endX = 0;
+        int penWidth = 2;
+        bool whenCaptioned = false;
+    };
+    std::optional<Line> printLine;
 };
 
 // Column builders for the usual roles.

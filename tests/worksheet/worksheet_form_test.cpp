@@ -24,6 +24,9 @@ namespace {
 
 int liveWorksheets()
 {
+    // Everything the event loop would deliver: shown windows post events of
+    // their own, and a queue never emptied grows with every window.
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     int n = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -372,11 +375,12 @@ private slots:
         regenerateMany(100);
         const long before = residentKb();
         regenerateMany(900);
+        const char* kinds[] = {"g1", "g2", "g3", "g4", "g5"};
         for (int i = 0; i < 200; ++i) {
             auto* f = qobject_cast<WorksheetForm*>(nav.current());
             QTest::mouseClick(f->button("Command4"), Qt::LeftButton);
             QCOMPARE(liveWorksheets(), 0);
-            nav.toWorksheet("g5");
+            nav.toWorksheet(kinds[i % 5]);
         }
         QCOMPARE(liveWorksheets(), 1);
         QCOMPARE(QThread::currentThread()->loopLevel(), 0);
