@@ -161,9 +161,12 @@ private slots:
         }
     }
 
-    // Only rows 8 and 9 read (a op b) op c.
+    // Only rows 8 and 9 read (a op b) op c: the worked examples
+    // 95 － (30 ＋ 15) and (12 ＋ 30) × 15 tell the two apart.
     void layouts()
     {
+        QCOMPARE(d1::Answer(0, "95", "30", "15"), QString(" 50"));
+        QCOMPARE(d1::Answer(8, "12", "30", "15"), QString(" 630"));
         for (int row = 0; row < 10; ++row)
             QCOMPARE(d1::SecondLayout(row), row >= 8);
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, d1::SecondLayout(10));
