@@ -16,6 +16,27 @@ namespace {
 
 } // namespace
 
+// The row arrays that the Font button restyles, kind by kind.
+QStringList restyledArrays(const QString& code)
+{
+    static const QHash<QString, QStringList> table = {
+        {"a1", {"Q"}},
+        {"a2", {"LQ", "kurai", "batu", "RQ", "ans"}},
+        {"b1", {"LQ", "waru", "RQ", "ans"}},
+        {"c1", {"Q", "ans"}},
+        {"c2", {"LQ", "waru", "RQ", "ans"}},
+        {"d1", {"LQ", "enzan1", "Lkakko", "CQ", "enzan2", "RQ", "Rkakko", "ans"}},
+        {"d2", {"LQ", "enzan1", "Lkakko", "CQ", "enzan2", "RQ", "enzan3", "OQ", "Rkakko", "ans"}},
+        {"f1", {"Q", "Unit", "Lkakko", "ChgUnit", "Rkakko", "ans"}},
+        {"g1", {"bunsi", "bunbo", "ansbunsi", "ansbunbo", "ans"}},
+        {"g2", {"bunsi", "bunbo", "ansbunsi", "ansbunbo"}},
+        {"g3", {"bunsi", "bunbo", "ansbunsi", "ansbunbo", "ans"}},
+        {"g4", {"bunsi", "bunbo", "ansbunsi", "ansbunbo", "ans"}},
+        {"g5", {"bunsi", "bunbo", "ansbunsi", "ansbunbo", "ans"}},
+    };
+    return table.value(code, {"LQ", "batu", "RQ", "ans"});
+}
+
 class FontButtonTest : public QObject {
     Q_OBJECT
 private slots:
@@ -82,7 +103,7 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<int>("afterLoad");
         QTest::addColumn<int>("afterButton");
-        for (const KindSpec& k : AllKindSpecs()) {
+        for (const KindDefinition& k : AllKindDefinitions()) {
             const int button = k.code == "c1" ? 16 : 20;
             QTest::newRow(k.code.toLatin1()) << k.code << 20 + k.instructionOffset << button;
         }
@@ -96,7 +117,7 @@ private slots:
         doubles::TestServices t;
         SharedSettings().UserFontSize = 20;
         auto f = testsupport::openWorksheet(code);
-        const int lines = int(f->kindSpec().instructionTops.size());
+        const int lines = int(f->kindDefinition().instructionTops.size());
         for (int k = 1; k <= lines; ++k)
             QCOMPARE(f->at(QString("mondai%1").arg(k))->fontSize(), double(afterLoad));
         t.fontDialog.next = platform::ChosenFont{"IPAGothic", 20};
@@ -122,7 +143,7 @@ private slots:
     void rowLabelsAfterLoadAndButton_data()
     {
         QTest::addColumn<QString>("code");
-        for (const KindSpec& k : AllKindSpecs())
+        for (const KindDefinition& k : AllKindDefinitions())
             QTest::newRow(k.code.toLatin1()) << k.code;
     }
 
@@ -132,12 +153,12 @@ private slots:
         doubles::TestServices t;
         SharedSettings().UserFontSize = 20;
         auto f = testsupport::openWorksheet(code);
-        const RestyleSpec& r = f->kindSpec().restyle;
-        if (!f->label(r.arrays.front(), 0))
+        const QStringList arrays = restyledArrays(code);
+        if (!f->label(arrays.front(), 0))
             QSKIP("this kind has no rows yet");
         const int loadOffset = code == "a1" ? -6 : (code == "d1" || code == "d2") ? -2 : 0;
         const QString loadFamily = f->at("mondai1")->fontName();
-        for (const QString& a : r.arrays)
+        for (const QString& a : arrays)
             for (int i = 0; i < 10; ++i) {
                 PageLabel* l = f->at(a, i);
                 QCOMPARE(l->fontSize(), double(20 + loadOffset));
@@ -148,7 +169,7 @@ private slots:
 
         t.fontDialog.next = platform::ChosenFont{"IPAPGothic", 16};
         f->fontClick();
-        for (const QString& a : r.arrays)
+        for (const QString& a : arrays)
             for (int i = 0; i < 10; ++i) {
                 PageLabel* l = f->at(a, i);
                 QCOMPARE(l->fontSize(), 16.0);

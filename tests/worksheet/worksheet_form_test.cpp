@@ -58,7 +58,7 @@ private slots:
         doubles::TestServices t;
         SharedSettings().AnswerFlag = 1;
         auto f = testsupport::openWorksheet(code);
-        const KindSpec& k = *FindKindSpec(code);
+        const KindDefinition& k = *FindKindDefinition(code);
         QCOMPARE(f->objectName(), "Fourth_" + code + "_sheet");
         QCOMPARE(f->windowTitle(), k.caption);
         QCOMPARE(SharedSettings().AnswerFlag, qint16(0));
@@ -250,9 +250,9 @@ private slots:
             QTest::mouseClick(f->button("Command3"), Qt::LeftButton);
             auto* fresh = qobject_cast<WorksheetForm*>(nav.current());
             QVERIFY(fresh && fresh != f);
-            QCOMPARE(fresh->kindSpec().code, code);
+            QCOMPARE(fresh->kindDefinition().code, code);
             QCOMPARE(fresh->scrollBar()->value(), 0);
-            QCOMPARE(fresh->at("mondai1")->top(), double(fresh->kindSpec().instructionTops[0]));
+            QCOMPARE(fresh->at("mondai1")->top(), double(fresh->kindDefinition().instructionTops[0]));
             QCOMPARE(SharedSettings().AnswerFlag, qint16(0));
             QCOMPARE(liveWorksheets(), 1);
             const QStringList clicks = code == "g3" ? QStringList{} : QStringList{"click.wav", "click.wav"};
