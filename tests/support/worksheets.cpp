@@ -29,4 +29,13 @@ const PrintOp& printedAt(const PrintPage& page, double x, double y)
     throw std::runtime_error("nothing printed there");
 }
 
+std::vector<PrintOp> textsBelowHeader(const PrintPage& page)
+{
+    std::vector<PrintOp> texts;
+    for (const PrintOp& op : page.ops())
+        if (op.kind == PrintOp::Kind::Text && op.y >= 30)
+            texts.push_back(op);
+    return texts;
+}
+
 } // namespace testsupport

@@ -5,6 +5,7 @@
 #include "worksheet/worksheet_form.h"
 
 #include <memory>
+#include <vector>
 
 namespace testsupport {
 
@@ -13,5 +14,7 @@ void resetSettings();
 std::unique_ptr<WorksheetForm> openWorksheet(const QString& code);
 // The text printed at (x, y) mm; throws when there is none.
 const PrintOp& printedAt(const PrintPage& page, double x, double y);
+// The texts below the page header (y 30 and more), in the order printed.
+std::vector<PrintOp> textsBelowHeader(const PrintPage& page);
 
 } // namespace testsupport

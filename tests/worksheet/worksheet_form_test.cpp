@@ -21,6 +21,10 @@ namespace {
 
 int liveWorksheets()
 {
+    // As the event loop would: every posted event is delivered, so Qt's queue
+    // of them (which keeps a slot for each event of a deleted widget until it
+    // runs) does not grow with every label made, and the closed window goes.
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     int n = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -281,9 +285,16 @@ private slots:
     }
 
     // Many changes in a row keep one live window, no nested event loop and
-    // no growing memory.
+    // no growing memory, also on a kind that draws its problems.
+    void stressWindowChanges_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("g5") << QString("g5");
+        QTest::newRow("d1") << QString("d1");
+    }
     void stressWindowChanges()
     {
+        QFETCH(QString, code);
         doubles::TestServices t;
         Navigator& nav = Navigator::instance();
         int depthSeen = -1;
@@ -291,7 +302,7 @@ private slots:
             depthSeen = std::max(depthSeen, int(QThread::currentThread()->loopLevel()));
             return new QWidget;
         });
-        nav.toWorksheet("g5");
+        nav.toWorksheet(code);
         auto regenerateMany = [&](int n) {
             for (int i = 0; i < n; ++i) {
                 auto* f = qobject_cast<WorksheetForm*>(nav.current());
@@ -306,7 +317,7 @@ private slots:
             auto* f = qobject_cast<WorksheetForm*>(nav.current());
             QTest::mouseClick(f->button("Command4"), Qt::LeftButton);
             QCOMPARE(liveWorksheets(), 0);
-            nav.toWorksheet("g5");
+            nav.toWorksheet(code);
         }
         QCOMPARE(liveWorksheets(), 1);
         QCOMPARE(QThread::currentThread()->loopLevel(), 0);
