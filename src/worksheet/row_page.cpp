@@ -111,6 +111,8 @@ void RowSheet::build(WorksheetForm& form)
             const LabelDesign& d = *page_.instructionDesign;
             form.at(instructionName(k))->setDesign(d.caption, d.font, d.size);
         }
+    for (const QString& name : page_.scrollOrder)
+        columnIndex(name);   // a name that matches no column is an error here, not at the first scroll
     cells_.assign(page_.columns.size(), {});
     for (size_t k = 0; k < page_.columns.size(); ++k) {
         const RowColumn& c = page_.columns[k];
