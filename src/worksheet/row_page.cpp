@@ -82,6 +82,24 @@ QString RowTexts::operator()(int row, const QString& column) const
     return {};
 }
 
+SheetRules RowByRow(RowDraw draw, RowAnswer answer)
+{
+    SheetRules r;
+    r.draw = [draw = std::move(draw)] {
+        RowTexts t;
+        for (int i = 0; i < kSheetRows; ++i)
+            draw(i, t);
+        return t;
+    };
+    r.answer = [answer = std::move(answer)](const RowTexts& captions) {
+        RowTexts t;
+        for (int i = 0; i < kSheetRows; ++i)
+            t.at(i, QStringLiteral("ans")) = answer(i, captions);
+        return t;
+    };
+    return r;
+}
+
 RowSheet::RowSheet(RowPage page, SheetRules rules) : page_(std::move(page)), rules_(std::move(rules)) {}
 
 int RowSheet::columnIndex(const QString& name) const
