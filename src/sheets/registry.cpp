@@ -1,7 +1,7 @@
 // The one table from worksheet code to the kind's own rules. A kind whose
 // rules are not here yet opens with the frame's page alone.
 
-#include "worksheet/registry.h"
+#include "sheets/registry.h"
 #include "sheets/division/division_sheet.h"
 #include "sheets/expressions/d1_sheet.h"
 #include "sheets/large_numbers/a1_sheet.h"

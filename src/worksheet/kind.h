@@ -27,7 +27,7 @@ struct PrintInstruction {
 };
 
 struct KindDefinition {
-    QString code;                 // "a1" ... "h4"
+    QString code;                 // a1 to h4
     QString caption;              // window caption
     QString heading;              // midasi
     int innerLeft = 75;           // inner area on the screen, twips

@@ -1,12 +1,12 @@
 #include "worksheet/worksheet_form.h"
 
-#include "app/navigator.h"
 #include "platform/services.h"
+#include "platform/step_scroll_bar.h"
 #include "settings/shared_settings.h"
 #include "worksheet/fonts.h"
 #include "worksheet/numbers.h"
-#include "worksheet/print_page.h"
-#include "worksheet/twips.h"
+#include "page/print_page.h"
+#include "page/twips.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -134,7 +134,7 @@ void WorksheetForm::buildFixedControls()
         connect(b, &QPushButton::clicked, this, d.action);
     }
 
-    scroll_ = new QScrollBar(Qt::Vertical, this);
+    scroll_ = new platform::StepScrollBar(this);   // keys and track clicks step it
     scroll_->setObjectName(QStringLiteral("VScroll1"));
     scroll_->setGeometry(twips::toPixels(spec_.scrollLeft), 0, twips::toPixels(255), twips::toPixels(5895));
     scroll_->setRange(0, kScrollMax);
@@ -238,40 +238,28 @@ void WorksheetForm::answer()
     if (!spec_.silentButtons)
         click();
     SharedSettings().AnswerFlag = 1;
-    kind_->fillAnswers(*this);
+    try {
+        kind_->fillAnswers(*this);
+    } catch (const std::exception&) {
+        // Whatever answers were written stay; the window goes on.
+    }
 }
 
 void WorksheetForm::regenerate()
 {
     if (!spec_.silentButtons)
         click();
-    Navigator& nav = Navigator::instance();
-    const QString code = spec_.code;
-    if (nav.current() != this) {
-        hide();
-        deleteLater();
-    }
-    nav.toWorksheet(code);
+    emit regenerateRequested(spec_.code);
 }
 
 void WorksheetForm::back()
 {
-    Navigator& nav = Navigator::instance();
-    if (nav.current() != this) {
-        hide();
-        deleteLater();
-    }
-    nav.toMenu();
+    emit backRequested();
 }
 
 void WorksheetForm::end()
 {
-    Navigator& nav = Navigator::instance();
-    if (nav.current() != this) {
-        hide();
-        deleteLater();
-    }
-    nav.toEnd();
+    emit endRequested();
 }
 
 // PrintHeader: the heading, the name box and the frame lines of every page.
@@ -340,7 +328,7 @@ void WorksheetForm::fontClick()
     platform::Services& s = platform::services();
     SharedSettingsRecord& settings = SharedSettings();
     try {
-        std::optional<platform::ChosenFont> chosen = s.fontDialog->choose(this);
+        std::optional<platform::ChosenFont> chosen = s.fontDialog->choose(this, ShownUserFont());
         if (!chosen)
             return;   // cancelled: nothing changes
         settings.UserFontName = chosen->family;

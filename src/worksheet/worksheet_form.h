@@ -3,7 +3,7 @@
 // instruction lines, the kind's rows, a scroll bar and the button column.
 
 #include "worksheet/kind.h"
-#include "worksheet/page_label.h"
+#include "page/page_label.h"
 
 #include <QHash>
 #include <QWidget>
@@ -59,6 +59,12 @@ public:
         double loadTop;
     };
     const std::vector<Element>& scrollElements() const { return elements_; }
+
+signals:
+    // What the window asks of whoever shows it (the navigator).
+    void regenerateRequested(const QString& code);
+    void backRequested();
+    void endRequested();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -1,14 +1,17 @@
 // The worksheets' Font button: what it stores, what it restyles, and what a
 // later load and print make of the stored choice.
 #include "support/doubles.h"
+#include "support/modal.h"
 #include "support/testmain.h"
 #include "support/worksheets.h"
 
+#include "platform/qt_font_dialog.h"
 #include "settings/shared_settings.h"
-#include "worksheet/print_page.h"
-#include "worksheet/registry.h"
+#include "page/print_page.h"
+#include "sheets/registry.h"
 #include "worksheet/worksheet_form.h"
 
+#include <QFontDialog>
 #include <QPushButton>
 #include <memory>
 
@@ -209,6 +212,56 @@ private slots:
         f->printSheet(page);
         QCOMPARE(testsupport::printedAt(page, 10, 30).fontName, QString("IPAGothic"));
         QCOMPARE(testsupport::printedAt(page, 10, 30).fontSize, 22.0);
+    }
+
+    // The real dialog opens on the worksheet's current font (the family the
+    // stored name really shows, at the stored size); OK without a change
+    // stores that and restyles at the current size.
+    void okWithoutAChoiceKeepsTheCurrentFont_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("instructionSize");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("b2, the default") << "b2" << QString::fromUtf8("ＭＳ 明朝") << 18 << "IPAMincho" << 18 << "LQ";
+        QTest::newRow("c1, an alias at 12") << "c1" << QString::fromUtf8("ＭＳ ゴシック") << 12 << "IPAGothic" << 8 << "Q";
+        QTest::newRow("b1, an installed family") << "b1" << "IPAPGothic" << 25 << "IPAPGothic" << 25 << "RQ";
+    }
+    void okWithoutAChoiceKeepsTheCurrentFont()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, stored);
+        QFETCH(int, size);
+        QFETCH(QString, shown);
+        QFETCH(int, instructionSize);
+        QFETCH(QString, row);
+        doubles::TestServices t;
+        platform::QtFontDialog dialog;
+        platform::services().fontDialog = &dialog;
+        SharedSettings().UserFontName = stored;
+        SharedSettings().UserFontSize = qint16(size);
+        auto f = testsupport::openWorksheet(code);
+        QFont first;
+        testsupport::whenModal([&](QWidget* w) {
+            auto* d = qobject_cast<QFontDialog*>(w);
+            if (!d)
+                return;
+            first = d->currentFont();
+            d->accept();
+        });
+        QTest::mouseClick(f->button("Command6"), Qt::LeftButton);
+        QCOMPARE(first.family(), shown);
+        QCOMPARE(first.pointSize(), size);
+        QCOMPARE(SharedSettings().UserFontName, shown);
+        QCOMPARE(SharedSettings().UserFontSize, qint16(size));
+        for (PageLabel* l : {f->at("mondai1"), f->label("mondai2"), f->at(row, 0), f->at(row, 9), f->at("ans", 4)}) {
+            if (!l)
+                continue;   // b2 has one instruction line
+            QCOMPARE(l->fontName(), shown);
+            QCOMPARE(l->fontSize(), double(l->objectName().startsWith("mondai") ? instructionSize : size));
+        }
     }
 };
 

@@ -9,7 +9,7 @@
 #include "app/navigator.h"
 #include "settings/shared_settings.h"
 #include "worksheet/numbers.h"
-#include "worksheet/print_page.h"
+#include "page/print_page.h"
 #include "worksheet/worksheet_form.h"
 
 #include <QPushButton>

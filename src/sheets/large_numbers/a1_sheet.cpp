@@ -2,7 +2,7 @@
 
 #include "settings/shared_settings.h"
 #include "sheets/large_numbers/a1_rules.h"
-#include "worksheet/print_page.h"
+#include "page/print_page.h"
 #include "worksheet/row_page.h"
 #include "worksheet/worksheet_form.h"
 

@@ -1,5 +1,5 @@
-#include "worksheet/page_label.h"
-#include "worksheet/twips.h"
+#include "page/page_label.h"
+#include "page/twips.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
