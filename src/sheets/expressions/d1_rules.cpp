@@ -116,14 +116,6 @@ Problem DrawProblem(int row)
     }
 }
 
-Problems DrawProblems()
-{
-    Problems p;
-    for (int i = 0; i < 10; ++i)
-        p[static_cast<size_t>(i)] = DrawProblem(i);
-    return p;
-}
-
 QString Answer(int row, const QString& aText, const QString& bText, const QString& cText)
 {
     const Row& r = rowAt(row);

@@ -26,7 +26,6 @@ struct Problem {
     QString a, b, c;
     QString op1, op2;
 };
-using Problems = std::array<Problem, 10>;
 
 const std::array<Row, 10>& Rows();
 // Rows 8 and 9 move to the second layout just before they are drawn.
@@ -37,9 +36,9 @@ QString DrawCaption(const Draw& draw);
 // The row's test on the three captions read back; a test that guards a
 // division is checked first, so nothing divides by zero.
 bool Accepted(int row, const QString& a, const QString& b, const QString& c);
-// Draws a, b, c until the test holds, then writes the operators.
+// Draws a, b, c until the test holds, then writes the operators; the rows
+// are drawn in row order.
 Problem DrawProblem(int row);
-Problems DrawProblems();
 
 // SignedText of the row's exact value, from the numbers read back; the
 // operators come from the row, never from the captions.

@@ -61,26 +61,17 @@ RowPage page()
 
 std::unique_ptr<SheetKind> MakeD1Sheet()
 {
-    SheetRules rules;
-    rules.draw = [] {
-        const d1::Problems problems = d1::DrawProblems();
-        RowTexts t;
-        for (int i = 0; i < kSheetRows; ++i) {
-            const d1::Problem& p = problems[size_t(i)];
+    SheetRules rules = RowByRow(
+        [](int i, RowTexts& t) {
+            const d1::Problem p = d1::DrawProblem(i);
             t.at(i, QStringLiteral("LQ")) = p.a;
             t.at(i, QStringLiteral("CQ")) = p.b;
             t.at(i, QStringLiteral("RQ")) = p.c;
             t.at(i, QStringLiteral("enzan1")) = p.op1;
             t.at(i, QStringLiteral("enzan2")) = p.op2;
-        }
-        return t;
-    };
-    rules.answer = [](const RowTexts& c) {
-        RowTexts t;
-        for (int i = 0; i < kSheetRows; ++i)
-            t.at(i, QStringLiteral("ans")) =
-                d1::Answer(i, c(i, QStringLiteral("LQ")), c(i, QStringLiteral("CQ")), c(i, QStringLiteral("RQ")));
-        return t;
-    };
+        },
+        [](int i, const RowTexts& c) {
+            return d1::Answer(i, c(i, QStringLiteral("LQ")), c(i, QStringLiteral("CQ")), c(i, QStringLiteral("RQ")));
+        });
     return std::make_unique<RowSheet>(page(), std::move(rules));
 }

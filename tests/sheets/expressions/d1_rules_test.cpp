@@ -62,6 +62,15 @@ long long whole(const QString& caption)
 const char* const kOps[10][2] = {{"－", "＋"}, {"－", "＋"}, {"－", "－"}, {"－", "－"}, {"＋", "－"},
                                  {"×", "－"}, {"÷", "＋"}, {"÷", "－"}, {"＋", "×"}, {"－", "÷"}};
 
+// A whole load's problems, in row order.
+std::vector<d1::Problem> drawLoad()
+{
+    std::vector<d1::Problem> rows;
+    for (int row = 0; row < 10; ++row)
+        rows.push_back(d1::DrawProblem(row));
+    return rows;
+}
+
 } // namespace
 
 class D1RulesTest : public QObject {
@@ -113,7 +122,7 @@ private slots:
             }
         }
 
-        const d1::Problems rows = d1::DrawProblems();
+        const std::vector<d1::Problem> rows = drawLoad();
 
         QCOMPARE(services.random.draws, scripted);
         for (int row = 0; row < 10; ++row) {
@@ -143,7 +152,7 @@ private slots:
         doubles::TestServices services;
         for (unsigned long long load = 0; load < 300; ++load) {
             services.random.state = load * 104729 + 7;
-            const d1::Problems rows = d1::DrawProblems();
+            const std::vector<d1::Problem> rows = drawLoad();
             for (int row = 0; row < 10; ++row) {
                 const d1::Problem& p = rows[static_cast<size_t>(row)];
                 const long long v[3] = {whole(p.a), whole(p.b), whole(p.c)};

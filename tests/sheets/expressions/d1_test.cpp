@@ -8,7 +8,7 @@
 
 #include "app/fourth_form.h"
 #include "settings/shared_settings.h"
-#include "worksheet/print_page.h"
+#include "page/print_page.h"
 #include "worksheet/worksheet_form.h"
 
 #include <QAction>
