@@ -67,11 +67,9 @@ std::unique_ptr<SheetKind> MakeA3Sheet()
     l.signX = 50;
     l.rqX = 60;
     l.printYs = PerRow<double>::even(40, 20);
-    l.bracket = QStringLiteral("（　　    　　　　　）");
     l.otherBracket = QStringLiteral("（　　　　　     　　　　　　　）");
     l.instructions = {QStringLiteral("☆次のかけ算をしましょう。")};
-    l.scrollOrder = {QStringLiteral("LQ"), QStringLiteral("RQ"), QStringLiteral("batu"), QStringLiteral("kakko"),
-                     QStringLiteral("ans")};
+    l.scrollOrder = OperandsThenSign(QStringLiteral("batu"));
 
     SheetRules rules;
     rules.draw = [] {
