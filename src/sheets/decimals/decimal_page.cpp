@@ -43,7 +43,6 @@ TwoOperandLayout layoutOf(const DecimalSheet& sheet)
 const QString kLQ = QStringLiteral("LQ");
 const QString kRQ = QStringLiteral("RQ");
 const QString kSign = QStringLiteral("batu");
-const QString kAns = QStringLiteral("ans");
 
 } // namespace
 
@@ -52,7 +51,10 @@ std::unique_ptr<SheetKind> MakeDecimalSheet(const QString& code)
     const DecimalSheet* sheet = findSheet(code);
     if (!sheet || !FindDecimalRecipe(code, 0))
         return nullptr;
-    SheetRules rules;
+    // h2 keeps the divisors of two rows apart, so the sheet is drawn as a whole.
+    SheetRules rules = RowByRow({}, [code](int i, const RowTexts& c) {
+        return DecimalAnswer(code, i, c(i, kLQ), c(i, kRQ));
+    });
     rules.draw = [code] {
         const DecimalRows rows = DrawDecimalRows(code);
         RowTexts t;
@@ -62,12 +64,6 @@ std::unique_ptr<SheetKind> MakeDecimalSheet(const QString& code)
             t.at(i, kRQ) = p.right;
             t.at(i, kSign) = p.sign;
         }
-        return t;
-    };
-    rules.answer = [code](const RowTexts& c) {
-        RowTexts t;
-        for (int i = 0; i < kSheetRows; ++i)
-            t.at(i, kAns) = DecimalAnswer(code, i, c(i, kLQ), c(i, kRQ));
         return t;
     };
     return std::make_unique<RowSheet>(TwoOperandPage(layoutOf(*sheet)), std::move(rules));

@@ -53,7 +53,10 @@ std::unique_ptr<SheetKind> MakeDivisionSheet(const QString& code)
         return nullptr;
     const TwoOperandLayout layout = layoutOf(code);
     const QString sign = layout.sign;
-    SheetRules rules;
+    // b1 keeps its rows apart, so the sheet is drawn as a whole.
+    SheetRules rules = RowByRow({}, [code](int i, const RowTexts& c) {
+        return DivisionAnswer(code, i, {c(i, QStringLiteral("LQ")), c(i, QStringLiteral("RQ"))});
+    });
     rules.draw = [code, sign] {
         const DivisionRows rows = DrawDivisionRows(code);
         RowTexts t;
@@ -63,13 +66,6 @@ std::unique_ptr<SheetKind> MakeDivisionSheet(const QString& code)
             t.at(i, QStringLiteral("RQ")) = p.divisor;
             t.at(i, sign) = kDivide;
         }
-        return t;
-    };
-    rules.answer = [code](const RowTexts& c) {
-        RowTexts t;
-        for (int i = 0; i < kSheetRows; ++i)
-            t.at(i, QStringLiteral("ans")) =
-                DivisionAnswer(code, i, {c(i, QStringLiteral("LQ")), c(i, QStringLiteral("RQ"))});
         return t;
     };
     return std::make_unique<RowSheet>(TwoOperandPage(layout), std::move(rules));
