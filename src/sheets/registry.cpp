@@ -2,6 +2,7 @@
 // rules are not here yet opens with the frame's page alone.
 
 #include "sheets/registry.h"
+#include "sheets/decimals/decimal_page.h"
 #include "sheets/division/division_sheet.h"
 #include "sheets/expressions/d1_sheet.h"
 #include "sheets/large_numbers/a1_sheet.h"
@@ -48,6 +49,12 @@ const std::map<QString, Maker>& makers()
         {"c1", MakeC1Sheet},
         {"c2", MakeC2Sheet},
         {"d1", MakeD1Sheet},
+        {"e1", [] { return MakeDecimalSheet("e1"); }},
+        {"e2", [] { return MakeDecimalSheet("e2"); }},
+        {"e3", [] { return MakeDecimalSheet("e3"); }},
+        {"h1", [] { return MakeDecimalSheet("h1"); }},
+        {"h2", [] { return MakeDecimalSheet("h2"); }},
+        {"h4", [] { return MakeDecimalSheet("h4"); }},
     };
     return m;
 }

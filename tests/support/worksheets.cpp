@@ -21,6 +21,15 @@ std::unique_ptr<WorksheetForm> openWorksheet(const QString& code)
     return std::unique_ptr<WorksheetForm>(CreateWorksheet(code));
 }
 
+std::vector<PrintOp> printedTexts(const PrintPage& page)
+{
+    std::vector<PrintOp> t;
+    for (const PrintOp& op : page.ops())
+        if (op.kind == PrintOp::Kind::Text)
+            t.push_back(op);
+    return t;
+}
+
 const PrintOp& printedAt(const PrintPage& page, double x, double y)
 {
     for (const PrintOp& op : page.ops())

@@ -6,8 +6,6 @@
 namespace {
 
 const QString kDivide = QStringLiteral("÷");
-// "（", two ideographic spaces, four blanks, five ideographic spaces, "）".
-const QString kBracket = QStringLiteral("（\u3000\u3000    \u3000\u3000\u3000\u3000\u3000）");
 const LabelDesign kStar{QStringLiteral("☆"), QStringLiteral("ＭＳ 明朝"), 14.25};
 
 TwoOperandLayout twoDigitDivisor(int signLeft, int rqLeft, double signX, double rqX)
@@ -17,12 +15,10 @@ TwoOperandLayout twoDigitDivisor(int signLeft, int rqLeft, double signX, double 
     l.rqLeft = rqLeft;
     l.signX = signX;
     l.rqX = rqX;
-    l.bracket = kBracket;
-    l.otherBracket = kBracket + QStringLiteral("\u3000\u3000");
+    l.otherBracket = l.bracket + QStringLiteral("\u3000\u3000");
     l.instructions = {QStringLiteral("☆次のわり算をしましょう。")};
     l.instructionDesign = kStar;
-    // Both operands first, then the sign.
-    l.scrollOrder = {QStringLiteral("LQ"), QStringLiteral("RQ"), l.sign, QStringLiteral("kakko"), QStringLiteral("ans")};
+    l.scrollOrder = OperandsThenSign(l.sign);
     return l;
 }
 

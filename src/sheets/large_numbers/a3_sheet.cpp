@@ -74,10 +74,8 @@ TwoOperandLayout ProductLayout()
 std::unique_ptr<SheetKind> MakeA3Sheet()
 {
     TwoOperandLayout l = ProductLayout();
-    l.bracket = QStringLiteral("（　　    　　　　　）");
     l.instructions = {QStringLiteral("☆次のかけ算をしましょう。")};
-    l.scrollOrder = {QStringLiteral("LQ"), QStringLiteral("RQ"), QStringLiteral("batu"), QStringLiteral("kakko"),
-                     QStringLiteral("ans")};
+    l.scrollOrder = OperandsThenSign(QStringLiteral("batu"));
     SheetRules rules = RowByRow(
         [](int i, RowTexts& t) {
             const a3::Problem p = a3::DrawRow(i);

@@ -22,7 +22,6 @@ std::unique_ptr<SheetKind> MakeC2Sheet()
     l.operandDesign = {QStringLiteral("question"), pGothic};
     l.signDesign = {QStringLiteral("÷"), pGothic};
     l.answerDesign = {QStringLiteral("兆億万"), pGothic};
-    l.bracket = QStringLiteral("（　　    　　　　　）");
     l.otherBracket = QStringLiteral("（　　　　　　　　　　　　）");
     l.instructions = {QStringLiteral("☆千の位までのがい数でもとめましょう。"),
                       QStringLiteral("☆十万の位までのがい数でもとめましょう。")};
