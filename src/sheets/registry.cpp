@@ -2,7 +2,9 @@
 // rules are not here yet opens with the frame's page alone.
 
 #include "sheets/registry.h"
+#include "sheets/decimals/decimal_page.h"
 #include "sheets/division/division_sheet.h"
+#include "sheets/expressions/d1_sheet.h"
 #include "sheets/fractions/fraction_sheets.h"
 #include "sheets/large_numbers/a1_sheet.h"
 #include "sheets/large_numbers/a2_sheet.h"
@@ -47,6 +49,13 @@ const std::map<QString, Maker>& makers()
         {"b6", [] { return MakeDivisionSheet("b6"); }},
         {"c1", MakeC1Sheet},
         {"c2", MakeC2Sheet},
+        {"d1", MakeD1Sheet},
+        {"e1", [] { return MakeDecimalSheet("e1"); }},
+        {"e2", [] { return MakeDecimalSheet("e2"); }},
+        {"e3", [] { return MakeDecimalSheet("e3"); }},
+        {"h1", [] { return MakeDecimalSheet("h1"); }},
+        {"h2", [] { return MakeDecimalSheet("h2"); }},
+        {"h4", [] { return MakeDecimalSheet("h4"); }},
         {"g1", [] { return MakeMixedNumberSheet("g1"); }},
         {"g2", [] { return MakeMixedNumberSheet("g2"); }},
         {"g3", [] { return MakeFractionSumSheet("g3"); }},

@@ -162,6 +162,12 @@ struct SheetRules {
     std::function<RowTexts(const RowTexts&)> answer;      // captions -> answer texts
 };
 
+// The rules of a sheet drawn row by row in row order, each row answered into
+// its "ans" from the captions.
+using RowDraw = std::function<void(int row, RowTexts& texts)>;
+using RowAnswer = std::function<QString(int row, const RowTexts& captions)>;
+SheetRules RowByRow(RowDraw draw, RowAnswer answer);
+
 // The row page as the frame's hooks. Kinds whose page truly differs derive
 // from it and replace a hook for that difference only.
 class RowSheet : public SheetKind {

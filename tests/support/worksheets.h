@@ -5,13 +5,18 @@
 #include "worksheet/worksheet_form.h"
 
 #include <memory>
+#include <vector>
 
 namespace testsupport {
 
 // "ＭＳ 明朝" 18, sound on, AnswerFlag 0.
 void resetSettings();
 std::unique_ptr<WorksheetForm> openWorksheet(const QString& code);
+// The page's texts in the order printed, lines left out.
+std::vector<PrintOp> printedTexts(const PrintPage& page);
 // The text printed at (x, y) mm; throws when there is none.
 const PrintOp& printedAt(const PrintPage& page, double x, double y);
+// The texts below the page header (y 30 and more), in the order printed.
+std::vector<PrintOp> textsBelowHeader(const PrintPage& page);
 
 } // namespace testsupport

@@ -24,8 +24,9 @@ namespace {
 
 int liveWorksheets()
 {
-    // Everything the event loop would deliver: shown windows post events of
-    // their own, and a queue never emptied grows with every window.
+    // As the event loop would: every posted event is delivered, so Qt's queue
+    // of them (which keeps a slot for each event of a deleted widget until it
+    // runs) does not grow with every label made, and the closed window goes.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     int n = 0;
@@ -354,9 +355,16 @@ private slots:
     }
 
     // Many changes in a row keep one live window, no nested event loop and
-    // no growing memory.
+    // no growing memory, also on a kind that draws its problems.
+    void stressWindowChanges_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char* code : {"g1", "g2", "g3", "g4", "g5", "d1"})
+            QTest::newRow(code) << QString(code);
+    }
     void stressWindowChanges()
     {
+        QFETCH(QString, code);
         doubles::TestServices t;
         Navigator& nav = Navigator::instance();
         int depthSeen = -1;
@@ -364,7 +372,7 @@ private slots:
             depthSeen = std::max(depthSeen, int(QThread::currentThread()->loopLevel()));
             return new QWidget;
         });
-        nav.toWorksheet("g5");
+        nav.toWorksheet(code);
         auto regenerateMany = [&](int n) {
             for (int i = 0; i < n; ++i) {
                 auto* f = qobject_cast<WorksheetForm*>(nav.current());
@@ -375,12 +383,11 @@ private slots:
         regenerateMany(100);
         const long before = residentKb();
         regenerateMany(900);
-        const char* kinds[] = {"g1", "g2", "g3", "g4", "g5"};
         for (int i = 0; i < 200; ++i) {
             auto* f = qobject_cast<WorksheetForm*>(nav.current());
             QTest::mouseClick(f->button("Command4"), Qt::LeftButton);
             QCOMPARE(liveWorksheets(), 0);
-            nav.toWorksheet(kinds[i % 5]);
+            nav.toWorksheet(code);
         }
         QCOMPARE(liveWorksheets(), 1);
         QCOMPARE(QThread::currentThread()->loopLevel(), 0);
