@@ -14,45 +14,18 @@ struct Operands {
 
 Operands operands(bool leftLineAlways)
 {
-    Operands o;
-    o.left.whole = QStringLiteral("obi");
-    o.left.numerator = QStringLiteral("bunsi");
-    o.left.bar = QStringLiteral("bar");
-    o.left.denominator = QStringLiteral("bunbo");
-    o.left.axis = 1400;
-    o.left.wholeX = 20;
-    o.left.numeratorX = o.left.denominatorX = 28;
-    o.left.lineFrom = 25;
-    o.left.lineTo = 35;
+    Operands o{ProblemFraction(QStringLiteral("obi"), QStringLiteral("bunsi"), QStringLiteral("bar"),
+                               QStringLiteral("bunbo"), 1400),
+               ProblemFraction(QStringLiteral("Robi"), QStringLiteral("Rbunsi"), QStringLiteral("Rbar"),
+                               QStringLiteral("Rbunbo"), 2500),
+               AnswerFraction(true, 5600)};
+    o.left.onPaper(20, 28, 25, 35);
     // A whole-number left operand empties its bar; no line then.
     o.left.lineWhenCaptioned = !leftLineAlways;
     o.left.restyleWhole = false;
-
-    o.right.whole = QStringLiteral("Robi");
-    o.right.numerator = QStringLiteral("Rbunsi");
-    o.right.bar = QStringLiteral("Rbar");
-    o.right.denominator = QStringLiteral("Rbunbo");
-    o.right.axis = 2500;
-    o.right.wholeX = 43;
-    o.right.numeratorX = o.right.denominatorX = 51;
-    o.right.lineFrom = 48;
-    o.right.lineTo = 58;
+    o.right.onPaper(43, 51, 48, 58);
     o.right.restyleWhole = o.right.restyleNumbers = o.right.restyleBar = false;
-
-    o.answer.role = ColumnRole::Answer;
-    o.answer.whole = QStringLiteral("ans");
-    o.answer.numerator = QStringLiteral("ansbunsi");
-    o.answer.bar = QStringLiteral("ansbar");
-    o.answer.barArray = QStringLiteral("bar");
-    o.answer.barIndex = 10;
-    o.answer.denominator = QStringLiteral("ansbunbo");
-    o.answer.axis = 5600;
-    o.answer.wholeX = 103;
-    o.answer.wholeWideX = 100;
-    o.answer.numeratorX = o.answer.denominatorX = 110;
-    o.answer.lineFrom = 108;
-    o.answer.lineTo = 116;
-    o.answer.lineWhenCaptioned = true;
+    o.answer.onPaper(103, 110, 108, 116).wholeWideX = 100;
     return o;
 }
 

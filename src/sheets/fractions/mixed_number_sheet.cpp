@@ -7,74 +7,9 @@
 
 namespace {
 
-StackedFraction improperProblem()
-{
-    StackedFraction f;
-    f.numerator = QStringLiteral("bunsi");
-    f.bar = QStringLiteral("bar");
-    f.denominator = QStringLiteral("bunbo");
-    f.axis = 1200;
-    f.numeratorX = 28;
-    f.numeratorWideX = 26;
-    f.denominatorX = 28;
-    f.lineFrom = 25;
-    f.lineTo = 35;
-    return f;
-}
-
-StackedFraction improperAnswer()
-{
-    StackedFraction f;
-    f.role = ColumnRole::Answer;
-    f.whole = QStringLiteral("ans");
-    f.numerator = QStringLiteral("ansbunsi");
-    f.bar = QStringLiteral("ansbar");
-    f.barArray = QStringLiteral("bar");
-    f.barIndex = 10;
-    f.denominator = QStringLiteral("ansbunbo");
-    f.axis = 5600;
-    f.wholeX = 103;
-    f.wholeWideX = 100;
-    f.numeratorX = 110;
-    f.denominatorX = 110;
-    f.lineFrom = 108;
-    f.lineTo = 116;
-    f.lineWhenCaptioned = true;
-    f.numeratorFirst = true;
-    return f;
-}
-
-StackedFraction mixedProblem()
-{
-    StackedFraction f = improperProblem();
-    f.whole = QStringLiteral("obi");
-    f.restyleWhole = false;
-    f.axis = 1600;
-    f.wholeX = 28;
-    f.numeratorX = 35;
-    f.numeratorWideX = kNotPrinted;
-    f.denominatorX = 35;
-    f.lineFrom = 33;
-    f.lineTo = 42;
-    f.numeratorFirst = true;
-    return f;
-}
-
-// No whole part: the answer is the improper fraction, its bar on every row.
-StackedFraction mixedAnswer()
-{
-    StackedFraction f = improperAnswer();
-    f.whole.clear();
-    f.wholeX = f.wholeWideX = kNotPrinted;
-    f.axis = 5200;
-    f.numeratorX = 103;
-    f.numeratorWideX = 101;
-    f.denominatorX = 103;
-    f.lineFrom = 100;
-    f.lineTo = 110;
-    f.lineWhenCaptioned = false;
-    return f;
-}
+const QString kNumerator = QStringLiteral("bunsi");
+const QString kBar = QStringLiteral("bar");
+const QString kDenominator = QStringLiteral("bunbo");
 
 RowPage pageOf(const StackedFraction& problem, const StackedFraction& answer, const QString& instruction)
 {
@@ -89,8 +24,9 @@ RowPage pageOf(const StackedFraction& problem, const StackedFraction& answer, co
     return p;
 }
 
-SheetRules rulesOf(const StackedFraction& problem, const StackedFraction& answer,
-                   FractionRows (*draw)(), FractionCaptions (*answerOf)(const FractionCaptions&))
+std::unique_ptr<SheetKind> sheetOf(const StackedFraction& problem, const StackedFraction& answer,
+                                   const QString& instruction, FractionRows (*draw)(),
+                                   FractionCaptions (*answerOf)(const FractionCaptions&))
 {
     SheetRules rules;
     rules.draw = [problem, draw] {
@@ -106,7 +42,7 @@ SheetRules rulesOf(const StackedFraction& problem, const StackedFraction& answer
             answer.write(t, i, answerOf(problem.read(c, i)));
         return t;
     };
-    return rules;
+    return std::make_unique<RowSheet>(pageOf(problem, answer, instruction), std::move(rules));
 }
 
 } // namespace
@@ -114,14 +50,25 @@ SheetRules rulesOf(const StackedFraction& problem, const StackedFraction& answer
 std::unique_ptr<SheetKind> MakeMixedNumberSheet(const QString& code)
 {
     if (code == QLatin1String("g1")) {
-        const StackedFraction problem = improperProblem(), answer = improperAnswer();
-        return std::make_unique<RowSheet>(pageOf(problem, answer, QStringLiteral("☆次の仮分数を帯分数か整数に直しましょう。")),
-                                          rulesOf(problem, answer, DrawImproperRows, ImproperAnswer));
+        StackedFraction problem = ProblemFraction({}, kNumerator, kBar, kDenominator, 1200);
+        problem.onPaper(kNotPrinted, 28, 25, 35).numeratorWideX = 26;
+        StackedFraction answer = AnswerFraction(true, 5600);
+        answer.onPaper(103, 110, 108, 116).wholeWideX = 100;
+        answer.numeratorFirst = true;
+        return sheetOf(problem, answer, QStringLiteral("☆次の仮分数を帯分数か整数に直しましょう。"),
+                       DrawImproperRows, ImproperAnswer);
     }
     if (code == QLatin1String("g2")) {
-        const StackedFraction problem = mixedProblem(), answer = mixedAnswer();
-        return std::make_unique<RowSheet>(pageOf(problem, answer, QStringLiteral("☆次の帯分数を仮分数に直しましょう。")),
-                                          rulesOf(problem, answer, DrawMixedRows, MixedAnswer));
+        StackedFraction problem = ProblemFraction(QStringLiteral("obi"), kNumerator, kBar, kDenominator, 1600);
+        problem.onPaper(28, 35, 33, 42).numeratorFirst = true;
+        problem.restyleWhole = false;
+        // No whole part: the answer is the improper fraction, its bar on
+        // every row.
+        StackedFraction answer = AnswerFraction(false, 5200);
+        answer.onPaper(kNotPrinted, 103, 100, 110).numeratorWideX = 101;
+        answer.lineWhenCaptioned = false;
+        return sheetOf(problem, answer, QStringLiteral("☆次の帯分数を仮分数に直しましょう。"),
+                       DrawMixedRows, MixedAnswer);
     }
     return nullptr;
 }

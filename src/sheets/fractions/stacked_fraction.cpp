@@ -32,6 +32,38 @@ RowColumn number(const StackedFraction& f, const QString& name, int left, int to
 
 } // namespace
 
+StackedFraction& StackedFraction::onPaper(double whole, double numerator, double from, double to)
+{
+    wholeX = whole;
+    numeratorX = numerator;
+    lineFrom = from;
+    lineTo = to;
+    return *this;
+}
+
+StackedFraction ProblemFraction(const QString& whole, const QString& numerator, const QString& bar,
+                                const QString& denominator, int axis)
+{
+    StackedFraction f;
+    f.whole = whole;
+    f.numerator = numerator;
+    f.bar = bar;
+    f.denominator = denominator;
+    f.axis = axis;
+    return f;
+}
+
+StackedFraction AnswerFraction(bool withWhole, int axis)
+{
+    StackedFraction f = ProblemFraction(withWhole ? QStringLiteral("ans") : QString(), QStringLiteral("ansbunsi"),
+                                        QStringLiteral("ansbar"), QStringLiteral("ansbunbo"), axis);
+    f.role = ColumnRole::Answer;
+    f.barArray = QStringLiteral("bar");
+    f.barIndex = 10;
+    f.lineWhenCaptioned = true;
+    return f;
+}
+
 std::vector<RowColumn> StackedFraction::columns() const
 {
     const bool answer = role == ColumnRole::Answer;
@@ -43,7 +75,7 @@ std::vector<RowColumn> StackedFraction::columns() const
 
     RowColumn den = number(*this, denominator, axis, kDenominatorTop, PageLabel::Anchor::Centre,
                            QStringLiteral("5"), restyleNumbers);
-    den.printX = denominatorX;
+    den.printX = numeratorX;
     den.printDy = kDenominatorDy;
 
     RowColumn line = number(*this, bar, axis + kBarLeft, kBarTop, PageLabel::Anchor::Left, {}, false);

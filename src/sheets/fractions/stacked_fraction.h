@@ -23,12 +23,13 @@ struct StackedFraction {
     // starts 200 twips left of it and the whole part ends 400 twips left.
     int axis = 0;
 
-    // Paper, in millimetres; the wide x take over for a value of 10 or more.
+    // Paper, in millimetres: the numerator and the denominator at one x,
+    // the line below the numerator; the wide x take over for a value of 10
+    // or more.
     double wholeX = kNotPrinted;
     double wholeWideX = kNotPrinted;
     double numeratorX = 0;
     double numeratorWideX = kNotPrinted;
-    double denominatorX = 0;
     double lineFrom = 0;
     double lineTo = 0;
     bool lineWhenCaptioned = false;   // no line while the bar is empty
@@ -40,6 +41,8 @@ struct StackedFraction {
     bool restyleNumbers = true;
     bool restyleBar = true;
 
+    StackedFraction& onPaper(double wholeX, double numeratorX, double lineFrom, double lineTo);
+
     // The columns in print order, to be put into a page's column list.
     std::vector<RowColumn> columns() const;
 
@@ -48,6 +51,13 @@ struct StackedFraction {
     FractionCaptions read(const RowTexts& texts, int row) const;
     void write(RowTexts& texts, int row, const FractionCaptions& captions) const;
 };
+
+// A problem's fraction (no whole part when whole is empty), and an answer's:
+// ans, ansbunsi, ansbunbo and the answer bars bar(10) to bar(19), with no
+// line on paper while a bar is empty.
+StackedFraction ProblemFraction(const QString& whole, const QString& numerator, const QString& bar,
+                                const QString& denominator, int axis);
+StackedFraction AnswerFraction(bool withWhole, int axis);
 
 // Row Tops of the fraction pages: baselines 2000 + 1000 i twips; paper
 // rows at 45 + 20 i millimetres, the whole parts' y.

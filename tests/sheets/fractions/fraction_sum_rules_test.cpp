@@ -48,6 +48,21 @@ QStringList texts(const FractionSumRows& rows, bool answers)
     return l;
 }
 
+// Draws a sheet from what is scripted, which must be used up exactly, and
+// compares its problems and answers.
+FractionSumRows expectLoad(doubles::ScriptedRandom& r, const char* code, const QStringList& problems,
+                           const QStringList& answers)
+{
+    const long scripted = static_cast<long>(r.script.size());
+    const FractionSumRows rows = DrawFractionSumRows(code);
+    [&] {
+        QCOMPARE(r.draws, scripted);
+        QCOMPARE(texts(rows, false), problems);
+        QCOMPARE(texts(rows, true), answers);
+    }();
+    return rows;
+}
+
 // The rows' kinds as worked out by hand: which parts show, how the values
 // must stand, and the sign.
 struct Shape {
@@ -116,14 +131,11 @@ private slots:
         tryRow(r, {1, 1, 1, 4});
         tryRow(r, {9, 8, 9, 8, 8}); tryRow(r, {9, 8, 9, 8, 9});            // row 8: d = a rejected
         tryRow(r, {1, 5, 1, 3, 9}); tryRow(r, {1, 5, 1, 3, 6});
-        const long scripted = static_cast<long>(r.script.size());
-        const FractionSumRows rows = DrawFractionSumRows("g3");
-        QCOMPARE(r.draws, scripted);
-        QCOMPARE(texts(rows, false),
-                 (QStringList{"2/7 + 3/7", "1/6 + 2/6", "4/7 + 5/7", "4/8 + 5/8", "2 1/3 + 2/3", "5 1/2 + 1/2",
-                              "3/9 + 9 8/9", "1/4 + 1 1/4", "9 8/9 + 9 8/9", "1 5/6 + 1 3/6"}));
-        QCOMPARE(texts(rows, true), (QStringList{"5/7", "3/6", "1 2/7", "1 1/8", "3", "6", "10 2/9",
-                                                  "1 2/4", "19 7/9", "3 2/6"}));
+        const FractionSumRows rows = expectLoad(r, "g3",
+            QStringList{"2/7 + 3/7", "1/6 + 2/6", "4/7 + 5/7", "4/8 + 5/8", "2 1/3 + 2/3", "5 1/2 + 1/2",
+                              "3/9 + 9 8/9", "1/4 + 1 1/4", "9 8/9 + 9 8/9", "1 5/6 + 1 3/6"},
+            QStringList{"5/7", "3/6", "1 2/7", "1 1/8", "3", "6", "10 2/9",
+                                                  "1 2/4", "19 7/9", "3 2/6"});
         for (const FractionSumRow& row : rows)
             QVERIFY(row.left.bar == kBar && row.right.bar == kBar && row.left.denominator == row.right.denominator);
     }
@@ -145,14 +157,11 @@ private slots:
         tryRow(r, {1, 1, 5}); tryRow(r, {1, 1, 4});                             // row 7: repeats 5 on the right
         tryRow(r, {3, 3, 1, 5}); tryRow(r, {2, 3, 1, 5}); tryRow(r, {7, 3, 2, 1}); tryRow(r, {7, 3, 2, 9});
         tryRow(r, {4, 3, 5, 6});
-        const long scripted = static_cast<long>(r.script.size());
-        const FractionSumRows rows = DrawFractionSumRows("g4");
-        QCOMPARE(r.draws, scripted);
-        QCOMPARE(texts(rows, false),
-                 (QStringList{"5/8 - 2/8", "5/6 - 2/6", "3 2/7 - 6/7", "3 4/6 - 4/6", "5 2/9 - 3 7/9",
-                              "6 4/5 - 2 4/5", "3 - 2/5", "1 - 1/4", "7 - 3 2/9", "4 - 3 5/6"}));
-        QCOMPARE(texts(rows, true), (QStringList{"3/8", "3/6", "2 3/7", "3", "1 4/9", "4", "2 3/5", "3/4",
-                                                  "3 7/9", "1/6"}));
+        const FractionSumRows rows = expectLoad(r, "g4",
+            QStringList{"5/8 - 2/8", "5/6 - 2/6", "3 2/7 - 6/7", "3 4/6 - 4/6", "5 2/9 - 3 7/9",
+                              "6 4/5 - 2 4/5", "3 - 2/5", "1 - 1/4", "7 - 3 2/9", "4 - 3 5/6"},
+            QStringList{"3/8", "3/6", "2 3/7", "3", "1 4/9", "4", "2 3/5", "3/4",
+                                                  "3 7/9", "1/6"});
         for (int i = 6; i < 10; ++i)
             QVERIFY(rows[i].left.numerator.isEmpty() && rows[i].left.denominator.isEmpty() && rows[i].left.bar.isEmpty());
     }
@@ -173,13 +182,10 @@ private slots:
         tryRow(r, {4, 4, 3, 1, 5});
         tryRow(r, {1, 1, 1}); tryRow(r, {1, 1, 4});
         tryRow(r, {4, 4, 5, 6}); tryRow(r, {4, 3, 5, 6});
-        const long scripted = static_cast<long>(r.script.size());
-        const FractionSumRows rows = DrawFractionSumRows("g5");
-        QCOMPARE(r.draws, scripted);
-        QCOMPARE(texts(rows, false),
-                 (QStringList{"2/7 + 3/7", "4/7 + 5/7", "2 1/3 + 2/3", "1/4 + 2 3/4", "1 1/2 + 1 1/2",
-                              "5/8 - 2/8", "3 4/7 - 4/7", "4 3/5 - 4 1/5", "1 - 1/4", "4 - 3 5/6"}));
-        QCOMPARE(texts(rows, true), (QStringList{"5/7", "1 2/7", "3", "3", "3", "3/8", "3", "2/5", "3/4", "1/6"}));
+        const FractionSumRows rows = expectLoad(r, "g5",
+            QStringList{"2/7 + 3/7", "4/7 + 5/7", "2 1/3 + 2/3", "1/4 + 2 3/4", "1 1/2 + 1 1/2",
+                              "5/8 - 2/8", "3 4/7 - 4/7", "4 3/5 - 4 1/5", "1 - 1/4", "4 - 3 5/6"},
+            QStringList{"5/7", "1 2/7", "3", "3", "3", "3/8", "3", "2/5", "3/4", "1/6"});
     }
 
     // Many loads of each sheet: every row keeps its kind, its ranges and its
