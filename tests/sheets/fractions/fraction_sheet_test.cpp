@@ -2,6 +2,7 @@
 // fractions, loads and answers, the Font button's bars, the recorded page.
 
 #include "support/doubles.h"
+#include "support/pdf.h"
 #include "support/testmain.h"
 #include "support/worksheets.h"
 
@@ -9,7 +10,10 @@
 #include "settings/shared_settings.h"
 #include "worksheet/worksheet_form.h"
 
+#include <QImage>
+#include <QProcess>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <map>
 #include <memory>
 
@@ -242,6 +246,26 @@ QStringList expectedRows(WorksheetForm& f, const QString& code, bool answered, i
     return l;
 }
 
+// g4 with one try a row: whole-number left operands on rows 6-9, a whole
+// answer on row 3.
+QList<int> g4Script()
+{
+    return operandRows({{5, 2, 8}, {5, 2, 6}, {3, 2, 6, 7}, {3, 4, 4, 6}, {5, 3, 2, 7, 9}, {4, 4, 3, 1, 5},
+                        {3, 2, 5}, {1, 1, 4}, {7, 3, 2, 9}, {4, 3, 5, 6}});
+}
+
+// How dark the printed page is along a horizontal stretch, 0 black to 255
+// white, from a rendering at 300 dpi.
+int darkest(const QImage& page, double x1, double x2, double y)
+{
+    const double px = 300 / 25.4;
+    int least = 255;
+    for (int x = int(x1 * px) + 2; x < int(x2 * px) - 2; ++x)
+        for (int dy = -2; dy <= 2; ++dy)
+            least = std::min(least, qGray(page.pixel(x, int(y * px) + dy)));
+    return least;
+}
+
 } // namespace
 
 class FractionSheetTest : public QObject {
@@ -392,10 +416,7 @@ private slots:
                             << QStringList{"2/7 + 3/7", "1/6 + 2/6", "4/7 + 5/7", "4/8 + 5/8", "2 1/3 + 2/3",
                                            "5 1/2 + 1/2", "3/9 + 9 8/9", "1/4 + 1 1/4", "9 8/9 + 9 8/9", "1 5/6 + 1 1/6"}
                             << QStringList{"5/7", "3/6", "1 2/7", "1 1/8", "3", "6", "10 2/9", "1 2/4", "19 7/9", "3"};
-        const QList<int> g4 = operandRows({
-                 {5, 2, 8}, {5, 2, 6}, {3, 2, 6, 7}, {3, 4, 4, 6}, {5, 3, 2, 7, 9}, {4, 4, 3, 1, 5}, {3, 2, 5},
-                 {1, 1, 4}, {7, 3, 2, 9}, {4, 3, 5, 6}});
-        QTest::newRow("g4") << "g4" << g4
+        QTest::newRow("g4") << "g4" << g4Script()
                             << QStringList{"5/8 - 2/8", "5/6 - 2/6", "3 2/7 - 6/7", "3 4/6 - 4/6", "5 2/9 - 3 7/9",
                                            "4 3/5 - 4 1/5", "3 - 2/5", "1 - 1/4", "7 - 3 2/9", "4 - 3 5/6"}
                             << QStringList{"3/8", "3/6", "2 3/7", "3", "1 4/9", "2/5", "2 3/5", "3/4", "3 7/9", "1/6"};
@@ -533,6 +554,54 @@ private slots:
             if (answered)
                 want += code == "g2" ? 10 : int(answers.filter("/").size());
             QCOMPARE(lines, want);
+        }
+    }
+
+    // g4 printed to a real PDF before and after the Answer button: the
+    // numbers where the page puts them, and the bars as drawn lines, none
+    // for a whole-number left operand or a whole answer.
+    void printedPdf()
+    {
+        QTemporaryDir dir;
+        doubles::TestServices t;
+        t.printerDialog = doubles::PdfPrinterDialog(dir.path());
+        const QList<int> draws = g4Script();
+        for (qsizetype k = 0; k + 2 < draws.size(); k += 3)
+            t.random.script.push_back((draws[k] - draws[k + 2] + 0.5f) / draws[k + 1]);
+        auto f = testsupport::openWorksheet("g4");
+        f->printSheetClick();
+        f->answer();
+        f->printSheetClick();
+        QCOMPARE(t.printerDialog.files.size(), 2);
+        for (int n = 0; n < 2; ++n) {
+            const QString file = t.printerDialog.files[n];
+            const bool answered = n == 1;
+            const auto ws = pdf::words(file);
+            auto at = [&](const QString& text, double x, double y) {
+                for (const pdf::Word& w : ws)
+                    if (w.text == text && qAbs(w.xMin - x) < 1.5 && qAbs(w.yMin - y) < 1.5)
+                        return true;
+                return false;
+            };
+            // Row 4: 5 2/9 - 3 7/9 = 1 4/9; row 8: 7 - 3 2/9 = 3 7/9. The sign
+            // and the right whole part read as one word.
+            QVERIFY(at("5", 20, 125) && at("2", 28, 120) && at("9", 28, 129) && at("-3", 38, 125)
+                    && at("7", 51, 120) && at("9", 51, 129));
+            QVERIFY(at("7", 20, 205) && at("-3", 38, 205) && at("2", 51, 200));
+            QCOMPARE(at("1", 103, 125) && at("4", 110, 120) && at("9", 110, 129), answered);
+            QCOMPARE(at("3", 103, 205) && at("7", 110, 200), answered);
+
+            const QString png = dir.filePath(QString("page%1").arg(n));
+            QProcess::execute("pdftoppm", {"-r", "300", "-gray", "-png", "-singlefile", file, png});
+            const QImage page(png + ".png");
+            QVERIFY(!page.isNull());
+            for (int i = 0; i < 10; ++i) {
+                const double y = 48 + 20 * i;
+                QCOMPARE(darkest(page, 25, 35, y) < 128, i < 6);   // the left bar
+                QVERIFY(darkest(page, 48, 58, y) < 128);            // the right bar
+                const bool wholeAnswer = i == 3;
+                QCOMPARE(darkest(page, 108, 116, y) < 128, answered && !wholeAnswer);
+            }
         }
     }
 };

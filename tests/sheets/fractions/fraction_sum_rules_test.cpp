@@ -133,9 +133,9 @@ private slots:
         tryRow(r, {1, 5, 1, 3, 9}); tryRow(r, {1, 5, 1, 3, 6});
         const FractionSumRows rows = expectLoad(r, "g3",
             QStringList{"2/7 + 3/7", "1/6 + 2/6", "4/7 + 5/7", "4/8 + 5/8", "2 1/3 + 2/3", "5 1/2 + 1/2",
-                              "3/9 + 9 8/9", "1/4 + 1 1/4", "9 8/9 + 9 8/9", "1 5/6 + 1 3/6"},
+                        "3/9 + 9 8/9", "1/4 + 1 1/4", "9 8/9 + 9 8/9", "1 5/6 + 1 3/6"},
             QStringList{"5/7", "3/6", "1 2/7", "1 1/8", "3", "6", "10 2/9",
-                                                  "1 2/4", "19 7/9", "3 2/6"});
+                        "1 2/4", "19 7/9", "3 2/6"});
         for (const FractionSumRow& row : rows)
             QVERIFY(row.left.bar == kBar && row.right.bar == kBar && row.left.denominator == row.right.denominator);
     }
@@ -159,9 +159,9 @@ private slots:
         tryRow(r, {4, 3, 5, 6});
         const FractionSumRows rows = expectLoad(r, "g4",
             QStringList{"5/8 - 2/8", "5/6 - 2/6", "3 2/7 - 6/7", "3 4/6 - 4/6", "5 2/9 - 3 7/9",
-                              "6 4/5 - 2 4/5", "3 - 2/5", "1 - 1/4", "7 - 3 2/9", "4 - 3 5/6"},
+                        "6 4/5 - 2 4/5", "3 - 2/5", "1 - 1/4", "7 - 3 2/9", "4 - 3 5/6"},
             QStringList{"3/8", "3/6", "2 3/7", "3", "1 4/9", "4", "2 3/5", "3/4",
-                                                  "3 7/9", "1/6"});
+                        "3 7/9", "1/6"});
         for (int i = 6; i < 10; ++i)
             QVERIFY(rows[i].left.numerator.isEmpty() && rows[i].left.denominator.isEmpty() && rows[i].left.bar.isEmpty());
     }
@@ -182,9 +182,9 @@ private slots:
         tryRow(r, {4, 4, 3, 1, 5});
         tryRow(r, {1, 1, 1}); tryRow(r, {1, 1, 4});
         tryRow(r, {4, 4, 5, 6}); tryRow(r, {4, 3, 5, 6});
-        const FractionSumRows rows = expectLoad(r, "g5",
+        expectLoad(r, "g5",
             QStringList{"2/7 + 3/7", "4/7 + 5/7", "2 1/3 + 2/3", "1/4 + 2 3/4", "1 1/2 + 1 1/2",
-                              "5/8 - 2/8", "3 4/7 - 4/7", "4 3/5 - 4 1/5", "1 - 1/4", "4 - 3 5/6"},
+                        "5/8 - 2/8", "3 4/7 - 4/7", "4 3/5 - 4 1/5", "1 - 1/4", "4 - 3 5/6"},
             QStringList{"5/7", "1 2/7", "3", "3", "3", "3/8", "3", "2/5", "3/4", "1/6"});
     }
 
