@@ -7,7 +7,7 @@ private slots:
     void allKindsInMenuOrder()
     {
         QStringList codes;
-        for (const KindSpec& k : AllKindSpecs())
+        for (const KindDefinition& k : AllKindDefinitions())
             codes << k.code;
         QCOMPARE(codes.join(' '), QString("a1 a2 a3 b1 b2 b3 b4 b5 b6 c1 c2 d1 d2 e1 e2 e3 h1 h2 h3 h4 f1 g1 g2 g3 g4 g5"));
     }
