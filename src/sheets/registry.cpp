@@ -2,6 +2,8 @@
 // rules are not here yet opens with the frame's page alone.
 
 #include "sheets/registry.h"
+#include "sheets/decimals/f1_sheet.h"
+#include "sheets/decimals/h3_sheet.h"
 #include "sheets/division/division_sheet.h"
 #include "sheets/large_numbers/a1_sheet.h"
 #include "sheets/large_numbers/a2_sheet.h"
@@ -46,6 +48,8 @@ const std::map<QString, Maker>& makers()
         {"b6", [] { return MakeDivisionSheet("b6"); }},
         {"c1", MakeC1Sheet},
         {"c2", MakeC2Sheet},
+        {"f1", MakeF1Sheet},
+        {"h3", MakeH3Sheet},
     };
     return m;
 }

@@ -12,7 +12,7 @@ struct TwoOperandLayout {
     int kakkoLeft = 4500, ansLeft = 5000;
     PerRow<int> tops = PerRow<int>::even(2000, 1000);
     PerRow<double> lqX = 30, signX = 40, rqX = 50;
-    double ansX = 100;
+    PerRow<double> ansX = 100;
     PerRow<double> printYs = PerRow<double>::even(45, 20);
     // The window's design state, replaced by every load.
     LabelDesign operandDesign{QStringLiteral("question")};

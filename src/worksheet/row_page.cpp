@@ -8,6 +8,8 @@ namespace {
 
 std::optional<QString> startTextOf(const RowColumn& c)
 {
+    if (c.keepsText)
+        return std::nullopt;
     if (c.startText)
         return c.startText;
     if (c.role == ColumnRole::Problem || c.role == ColumnRole::Answer)

@@ -91,6 +91,7 @@ struct RowColumn {
     // The load's first text; none keeps what the label holds. Problem and
     // answer columns are emptied unless the table says otherwise.
     std::optional<QString> startText;
+    bool keepsText = false;               // the load never writes it: it keeps its design text
     bool rowFont = true;                  // takes the row font at the load
     int size = 0;                         // the load's size: S + size
     PerRow<double> printX = kNotPrinted;  // millimetres; kNotPrinted leaves the row out

@@ -29,4 +29,24 @@ const PrintOp& printedAt(const PrintPage& page, double x, double y)
     throw std::runtime_error("nothing printed there");
 }
 
+std::vector<PrintOp> printedTexts(const PrintPage& page)
+{
+    std::vector<PrintOp> texts;
+    for (const PrintOp& op : page.ops())
+        if (op.kind == PrintOp::Kind::Text)
+            texts.push_back(op);
+    return texts;
+}
+
+QList<QPair<QString, double>> scrollTops(const WorksheetForm& form)
+{
+    QList<QPair<QString, double>> tops;
+    for (const WorksheetForm::Element& e : form.scrollElements()) {
+        auto* label = qobject_cast<PageLabel*>(e.widget);
+        auto* rect = qobject_cast<PageRect*>(e.widget);
+        tops.append({e.widget->objectName(), label ? label->top() : rect ? rect->top() : qQNaN()});
+    }
+    return tops;
+}
+
 } // namespace testsupport

@@ -4,7 +4,10 @@
 #include "page/print_page.h"
 #include "worksheet/worksheet_form.h"
 
+#include <QList>
+#include <QPair>
 #include <memory>
+#include <vector>
 
 namespace testsupport {
 
@@ -13,5 +16,10 @@ void resetSettings();
 std::unique_ptr<WorksheetForm> openWorksheet(const QString& code);
 // The text printed at (x, y) mm; throws when there is none.
 const PrintOp& printedAt(const PrintPage& page, double x, double y);
+// The page's texts in the order printed, lines left out.
+std::vector<PrintOp> printedTexts(const PrintPage& page);
+// Every element that scrolling moves, in its order: its name and its Top as
+// it stands now.
+QList<QPair<QString, double>> scrollTops(const WorksheetForm& form);
 
 } // namespace testsupport

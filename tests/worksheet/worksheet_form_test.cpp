@@ -361,7 +361,7 @@ private slots:
             depthSeen = std::max(depthSeen, int(QThread::currentThread()->loopLevel()));
             return new QWidget;
         });
-        nav.toWorksheet("g5");
+        const QStringList kinds{"g5", "h3", "f1"};
         auto regenerateMany = [&](int n) {
             for (int i = 0; i < n; ++i) {
                 auto* f = qobject_cast<WorksheetForm*>(nav.current());
@@ -369,14 +369,20 @@ private slots:
                 QCOMPARE(liveWorksheets(), 1);   // also lets the closed window go, as the event loop would
             }
         };
-        regenerateMany(100);
+        auto regenerateEach = [&](int n) {
+            for (const QString& kind : kinds) {
+                nav.toWorksheet(kind);
+                regenerateMany(n);
+            }
+        };
+        regenerateEach(40);
         const long before = residentKb();
-        regenerateMany(900);
+        regenerateEach(300);
         for (int i = 0; i < 200; ++i) {
             auto* f = qobject_cast<WorksheetForm*>(nav.current());
             QTest::mouseClick(f->button("Command4"), Qt::LeftButton);
             QCOMPARE(liveWorksheets(), 0);
-            nav.toWorksheet("g5");
+            nav.toWorksheet(kinds[i % kinds.size()]);
         }
         QCOMPARE(liveWorksheets(), 1);
         QCOMPARE(QThread::currentThread()->loopLevel(), 0);

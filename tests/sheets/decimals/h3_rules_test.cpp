@@ -1,65 +1,12 @@
 #include "support/doubles.h"
 #include "support/testmain.h"
 #include "sheets/decimals/h3_rules.h"
+#include "sheets/decimals/h3_checks.h"
 
-#include <QRegularExpression>
 #include <cmath>
 #include <set>
 
-namespace {
-
-// The fraction that makes floor(n * R) + m give value.
-float pick(int value, int n, int m) { return (value - m + 0.5f) / static_cast<float>(n); }
-
-// Scripts one try of a row: b counted in tenths or hundredths, then c.
-void scriptTry(doubles::ScriptedRandom& random, int row, int b, int c)
-{
-    if (row < 5) {
-        random.script.push_back(pick(b, 1000, 0));
-        random.script.push_back(pick(c, 14, 1));
-    } else {
-        random.script.push_back(pick(b, 10000, 0));
-        random.script.push_back(pick(c, 120, 10));
-    }
-}
-
-// A caption read exactly as a count of 10^-places; -1 when it is not a plain
-// decimal with at most that many places.
-qint64 scaledCount(const QString& caption, int places)
-{
-    static const QRegularExpression plain("^(\\d+)(?:\\.(\\d+))?$");
-    const auto m = plain.match(caption);
-    if (!m.hasMatch() || m.captured(2).size() > places)
-        return -1;
-    const QString fraction = m.captured(2).leftJustified(places, '0');
-    return m.captured(1).toLongLong() * static_cast<qint64>(std::pow(10, places)) + fraction.toLongLong();
-}
-
-// count / 10^places in the shortest decimal form: "7.9", "1", "0.09".
-QString decimalText(qint64 count, int places)
-{
-    const qint64 unit = static_cast<qint64>(std::pow(10, places));
-    QString fraction = QString::number(count % unit).rightJustified(places, '0');
-    while (fraction.endsWith('0'))
-        fraction.chop(1);
-    return QString::number(count / unit) + (fraction.isEmpty() ? QString() : "." + fraction);
-}
-
-// The first block's answer worked in whole tenths.
-QString expectedRemainder(qint64 tenths, qint64 divisor)
-{
-    return " " + decimalText(tenths / divisor, 1) + "\u3000あまり " + decimalText(tenths % divisor, 1);
-}
-
-// The second block's answer: the quotient in thousandths, cut off, then
-// rounded half up to the hundredths.
-QString expectedRounded(qint64 hundredths, qint64 divisor)
-{
-    const qint64 thousandths = hundredths * 10 / divisor;
-    return decimalText((thousandths + 5) / 10, 2);
-}
-
-} // namespace
+using namespace h3checks;
 
 class H3RulesTest : public QObject {
     Q_OBJECT
@@ -173,7 +120,10 @@ private slots:
         QTest::newRow("99.98/11 largest") << 5 << "99.98" << "11" << "9.09";
         QTest::newRow("2.03/14 scaled by rounding") << 6 << "2.03" << "14" << "0.15";
         QTest::newRow("1.14/12 cut-off thousandths") << 7 << "1.14" << "12" << "0.1";
-        QTest::newRow("16.06/11 scaled by rounding") << 8 << "16.06" << "11" << "1.46";
+        QTest::newRow("16.06/44 scaled by rounding") << 8 << "16.06" << "44" << "0.37";
+        // No caption the load writes reads as 0; one that did gives no answer, not a fault.
+        QTest::newRow("divisor 0, first block") << 0 << "95.9" << "0" << "";
+        QTest::newRow("divisor 0, second block") << 5 << "12.34" << "" << "";
     }
     void answers()
     {
@@ -200,7 +150,7 @@ private slots:
                 const QString where = QString("%1/%2").arg(b).arg(c);
                 QVERIFY2(scaledCount(dividend, 1) == b && !dividend.endsWith('0'), qPrintable(where));
                 const QString answer = H3Answer(0, dividend, QString::number(c));
-                QVERIFY2(answer == expectedRemainder(b, c), qPrintable(where + " " + answer));
+                QVERIFY2(answer == remainderAnswer(b, c), qPrintable(where + " " + answer));
                 if (b / c == 0)
                     zeroQuotients.insert(dividend + "/" + QString::number(c));
             }
@@ -223,8 +173,8 @@ private slots:
                 if (scaledCount(dividend, 2) != b)
                     QFAIL(qPrintable(QString("caption %1 of %2").arg(dividend).arg(b)));
                 const QString answer = H3Answer(9, dividend, divisor);
-                if (answer != expectedRounded(b, c))
-                    QFAIL(qPrintable(QString("%1/%2 gave %3, not %4").arg(dividend, divisor, answer, expectedRounded(b, c))));
+                if (answer != roundedAnswer(b, c))
+                    QFAIL(qPrintable(QString("%1/%2 gave %3, not %4").arg(dividend, divisor, answer, roundedAnswer(b, c))));
             }
         }
         QVERIFY(accepted > 0);
@@ -250,14 +200,14 @@ private slots:
                     const qint64 t = scaledCount(p.dividend, 1);
                     QVERIFY2(t >= 11 && t <= 999 && t % 10 != 0 && p.dividend.contains('.'), qPrintable(where));
                     QVERIFY2(c >= 3 && c <= 14 && t % c != 0, qPrintable(where));
-                    QVERIFY2(answer == expectedRemainder(t, c), qPrintable(where + " " + answer));
+                    QVERIFY2(answer == remainderAnswer(t, c), qPrintable(where + " " + answer));
                     QVERIFY2(answer.startsWith(' '), qPrintable(where));
                     firstDivisors.insert(c);
                 } else {
                     const qint64 h = scaledCount(p.dividend, 2);
                     QVERIFY2(h >= 101 && h <= 9999, qPrintable(where));
                     QVERIFY2(c >= 11 && c <= 129 && h % c != 0, qPrintable(where));
-                    QVERIFY2(answer == expectedRounded(h, c), qPrintable(where + " " + answer));
+                    QVERIFY2(answer == roundedAnswer(h, c), qPrintable(where + " " + answer));
                     sawShortSecondDividend = sawShortSecondDividend || h % 10 == 0;
                     secondDivisors.insert(c);
                 }
