@@ -2,6 +2,7 @@
 // rules are not here yet opens with the frame's page alone.
 
 #include "sheets/registry.h"
+#include "sheets/decimals/decimal_page.h"
 #include "sheets/decimals/f1_sheet.h"
 #include "sheets/decimals/h3_sheet.h"
 #include "sheets/division/division_sheet.h"
@@ -48,8 +49,14 @@ const std::map<QString, Maker>& makers()
         {"b6", [] { return MakeDivisionSheet("b6"); }},
         {"c1", MakeC1Sheet},
         {"c2", MakeC2Sheet},
+        {"e1", [] { return MakeDecimalSheet("e1"); }},
+        {"e2", [] { return MakeDecimalSheet("e2"); }},
+        {"e3", [] { return MakeDecimalSheet("e3"); }},
         {"f1", MakeF1Sheet},
+        {"h1", [] { return MakeDecimalSheet("h1"); }},
+        {"h2", [] { return MakeDecimalSheet("h2"); }},
         {"h3", MakeH3Sheet},
+        {"h4", [] { return MakeDecimalSheet("h4"); }},
     };
     return m;
 }

@@ -66,6 +66,11 @@ RowColumn BracketColumn(PerRow<int> left, const QString& bracket, const QString&
     return c;
 }
 
+QString UsualBracket()
+{
+    return QStringLiteral("（\u3000\u3000    \u3000\u3000\u3000\u3000\u3000）");
+}
+
 QString& RowTexts::at(int row, const QString& column)
 {
     auto& r = rows_.at(size_t(row));
@@ -82,6 +87,24 @@ QString RowTexts::operator()(int row, const QString& column) const
         if (name == column)
             return text;
     return {};
+}
+
+SheetRules RowByRow(RowDraw draw, RowAnswer answer)
+{
+    SheetRules r;
+    r.draw = [draw = std::move(draw)] {
+        RowTexts t;
+        for (int i = 0; i < kSheetRows; ++i)
+            draw(i, t);
+        return t;
+    };
+    r.answer = [answer = std::move(answer)](const RowTexts& captions) {
+        RowTexts t;
+        for (int i = 0; i < kSheetRows; ++i)
+            t.at(i, QStringLiteral("ans")) = answer(i, captions);
+        return t;
+    };
+    return r;
 }
 
 RowSheet::RowSheet(RowPage page, SheetRules rules) : page_(std::move(page)), rules_(std::move(rules)) {}
@@ -113,6 +136,8 @@ void RowSheet::build(WorksheetForm& form)
             const LabelDesign& d = *page_.instructionDesign;
             form.at(instructionName(k))->setDesign(d.caption, d.font, d.size);
         }
+    for (const QString& name : page_.scrollOrder)
+        columnIndex(name);   // a name that matches no column is an error here, not at the first scroll
     cells_.assign(page_.columns.size(), {});
     for (size_t k = 0; k < page_.columns.size(); ++k) {
         const RowColumn& c = page_.columns[k];

@@ -110,6 +110,9 @@ RowColumn AnswerColumn(QString name, PerRow<int> left, PerRow<double> printX, La
 // kakko: element 0 carries the bracket text in "ＭＳ ゴシック" 18 that the load
 // copies to the others; the others' design is a placeholder.
 RowColumn BracketColumn(PerRow<int> left, const QString& bracket, const QString& otherDesign);
+// The bracket that most kinds' kakko(0) holds: "（", two ideographic spaces,
+// four blanks, five ideographic spaces, "）".
+QString UsualBracket();
 
 struct RowPage {
     std::vector<RowColumn> columns;   // font order, print order, restyle order
@@ -146,6 +149,12 @@ struct SheetRules {
     std::function<RowTexts()> draw;                       // the ten problems
     std::function<RowTexts(const RowTexts&)> answer;      // captions -> answer texts
 };
+
+// The rules of a sheet drawn row by row in row order, each row answered into
+// its "ans" from the captions.
+using RowDraw = std::function<void(int row, RowTexts& texts)>;
+using RowAnswer = std::function<QString(int row, const RowTexts& captions)>;
+SheetRules RowByRow(RowDraw draw, RowAnswer answer);
 
 // The row page as the frame's hooks. Kinds whose page truly differs derive
 // from it and replace a hook for that difference only.

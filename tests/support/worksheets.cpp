@@ -21,21 +21,21 @@ std::unique_ptr<WorksheetForm> openWorksheet(const QString& code)
     return std::unique_ptr<WorksheetForm>(CreateWorksheet(code));
 }
 
+std::vector<PrintOp> printedTexts(const PrintPage& page)
+{
+    std::vector<PrintOp> t;
+    for (const PrintOp& op : page.ops())
+        if (op.kind == PrintOp::Kind::Text)
+            t.push_back(op);
+    return t;
+}
+
 const PrintOp& printedAt(const PrintPage& page, double x, double y)
 {
     for (const PrintOp& op : page.ops())
         if (op.kind == PrintOp::Kind::Text && op.x == x && op.y == y)
             return op;
     throw std::runtime_error("nothing printed there");
-}
-
-std::vector<PrintOp> printedTexts(const PrintPage& page)
-{
-    std::vector<PrintOp> texts;
-    for (const PrintOp& op : page.ops())
-        if (op.kind == PrintOp::Kind::Text)
-            texts.push_back(op);
-    return texts;
 }
 
 QList<QPair<QString, double>> scrollTops(const WorksheetForm& form)

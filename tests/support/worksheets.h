@@ -14,10 +14,10 @@ namespace testsupport {
 // "ＭＳ 明朝" 18, sound on, AnswerFlag 0.
 void resetSettings();
 std::unique_ptr<WorksheetForm> openWorksheet(const QString& code);
-// The text printed at (x, y) mm; throws when there is none.
-const PrintOp& printedAt(const PrintPage& page, double x, double y);
 // The page's texts in the order printed, lines left out.
 std::vector<PrintOp> printedTexts(const PrintPage& page);
+// The text printed at (x, y) mm; throws when there is none.
+const PrintOp& printedAt(const PrintPage& page, double x, double y);
 // Every element that scrolling moves, in its order: its name and its Top as
 // it stands now.
 QList<QPair<QString, double>> scrollTops(const WorksheetForm& form);

@@ -2,6 +2,8 @@
 
 #include "worksheet/numbers.h"
 
+#include <array>
+
 namespace {
 
 using namespace f1units;
@@ -38,15 +40,11 @@ qint32 DrawF1Multiplier()
     return k;
 }
 
-F1Rows DrawF1Rows()
+F1Problem DrawF1Row(int row)
 {
-    F1Rows rows;
-    for (int i = 0; i < 10; ++i) {
-        const F1Conversion& c = F1ConversionOf(i);
-        const qint32 k = DrawF1Multiplier();
-        rows[static_cast<size_t>(i)] = {PlainText(static_cast<qint32>(k * c.quantityFactor)), c.unit, c.target};
-    }
-    return rows;
+    const F1Conversion& c = F1ConversionOf(row);
+    const qint32 k = DrawF1Multiplier();
+    return {PlainText(static_cast<qint32>(k * c.quantityFactor)), c.unit, c.target};
 }
 
 QString F1Answer(int row, const QString& quantity)

@@ -4,7 +4,6 @@
 // live only as captions; nothing here touches a widget.
 
 #include <QString>
-#include <array>
 
 // The unit texts, the same in Unit, ChgUnit and the answers.
 namespace f1units {
@@ -31,12 +30,11 @@ struct F1Problem {
     QString unit;       // Unit(i)
     QString target;     // ChgUnit(i)
 };
-using F1Rows = std::array<F1Problem, 10>;
 
 // k from 2 to 9: floor(10 * R), drawn again while it is 0 or 1.
 qint32 DrawF1Multiplier();
-// The ten rows in row order, each with its own k.
-F1Rows DrawF1Rows();
+// Row `row` with a k of its own; the sheet draws rows 0 to 9 in order.
+F1Problem DrawF1Row(int row);
 
 // The answer of row `row` from the quantity caption: " 30000c㎡".
 QString F1Answer(int row, const QString& quantity);

@@ -8,9 +8,6 @@ namespace {
 const QString kQ = QStringLiteral("Q");
 const QString kUnit = QStringLiteral("Unit");
 const QString kChgUnit = QStringLiteral("ChgUnit");
-const QString kAns = QStringLiteral("ans");
-// "（", two ideographic spaces, four blanks, five ideographic spaces, "）".
-const QString kBracket = QStringLiteral("（\u3000\u3000    \u3000\u3000\u3000\u3000\u3000）");
 
 RowPage page()
 {
@@ -31,8 +28,8 @@ RowPage page()
         open,
         target,
         close,
-        BracketColumn(4500, kBracket, kBracket),
-        AnswerColumn(kAns, 5000, 100, {QStringLiteral("兆億万"), QStringLiteral("ＤＦＧ教科書体W4")}),
+        BracketColumn(4500, UsualBracket(), UsualBracket()),
+        AnswerColumn(QStringLiteral("ans"), 5000, 100, {QStringLiteral("兆億万"), QStringLiteral("ＤＦＧ教科書体W4")}),
     };
     p.tops = PerRow<int>::even(2000, 1000);
     p.printYs = PerRow<double>::even(45, 20);
@@ -44,23 +41,13 @@ RowPage page()
 
 std::unique_ptr<SheetKind> MakeF1Sheet()
 {
-    SheetRules rules;
-    rules.draw = [] {
-        const F1Rows rows = DrawF1Rows();
-        RowTexts t;
-        for (int i = 0; i < kSheetRows; ++i) {
-            const F1Problem& p = rows[size_t(i)];
+    SheetRules rules = RowByRow(
+        [](int i, RowTexts& t) {
+            const F1Problem p = DrawF1Row(i);
             t.at(i, kQ) = p.quantity;
             t.at(i, kUnit) = p.unit;
             t.at(i, kChgUnit) = p.target;
-        }
-        return t;
-    };
-    rules.answer = [](const RowTexts& c) {
-        RowTexts t;
-        for (int i = 0; i < kSheetRows; ++i)
-            t.at(i, kAns) = F1Answer(i, c(i, kQ));
-        return t;
-    };
+        },
+        [](int i, const RowTexts& c) { return F1Answer(i, c(i, kQ)); });
     return std::make_unique<RowSheet>(page(), std::move(rules));
 }

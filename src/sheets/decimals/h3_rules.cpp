@@ -75,14 +75,6 @@ H3Problem DrawH3Row(int row)
     }
 }
 
-H3Rows DrawH3Rows()
-{
-    H3Rows rows;
-    for (int i = 0; i < 10; ++i)
-        rows[static_cast<size_t>(i)] = DrawH3Row(i);
-    return rows;
-}
-
 QString H3Answer(int row, const QString& dividend, const QString& divisor)
 {
     // Only captions the load wrote come back here; a divisor of 0 is not

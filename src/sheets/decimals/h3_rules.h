@@ -5,13 +5,11 @@
 // answers read the captions back; nothing here touches a widget.
 
 #include <QString>
-#include <array>
 
 struct H3Problem {
     QString dividend;   // caption of LQ
     QString divisor;    // caption of RQ
 };
-using H3Rows = std::array<H3Problem, 10>;
 
 // Rows 0-4 form the first block, rows 5-9 the second.
 bool IsH3FirstBlock(int row);
@@ -25,10 +23,8 @@ bool H3TryAccepted(int row, qint32 b, qint32 c);
 QString H3DividendCaption(int row, qint32 b);
 
 // Draws one row: b, then c, again and again until the try is accepted; no
-// limit on the tries.
+// limit on the tries. The sheet draws rows 0 to 9 in order.
 H3Problem DrawH3Row(int row);
-// The ten rows in row order.
-H3Rows DrawH3Rows();
 
 // The answer of row `row` from the captions as the labels hold them.
 // First block: " 7.9　あまり 1.1"; second block: "0.22".

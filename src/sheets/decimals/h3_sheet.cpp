@@ -7,28 +7,23 @@ namespace {
 
 const QString kLQ = QStringLiteral("LQ");
 const QString kRQ = QStringLiteral("RQ");
-const QString kSign = QStringLiteral("batu");
-const QString kAns = QStringLiteral("ans");
-// "（", two ideographic spaces, four blanks, five ideographic spaces, "）".
-const QString kBracket = QStringLiteral("（\u3000\u3000    \u3000\u3000\u3000\u3000\u3000）");
 
 TwoOperandLayout layout()
 {
     TwoOperandLayout l;
-    // Lefts are the page's own: LQ 1000, batu 2000, RQ 2500, kakko 4500, ans 5000.
-    // Each block stands under its instruction line.
+    // Lefts as the page gives them: LQ 1000, batu 2000, RQ 2500, kakko 4500,
+    // ans 5000. Each block stands under its instruction line.
     l.tops = {1500, 2500, 3500, 4500, 5500, 7300, 8300, 9300, 10300, 11300};
     l.lqX = 20;
     // The first block's answers stand 3 mm further left on paper.
     l.ansX = PerRow<double>::blocks(97, 100);
     l.printYs = {45, 63, 81, 99, 117, 150, 168, 186, 204, 222};
-    l.bracket = kBracket;
-    l.otherBracket = kBracket;
+    l.otherBracket = l.bracket;
     // Both texts exactly as designed: the repeated "まし" of the first, the
     // half-width "､" and "｡" of the second.
     l.instructions = {QStringLiteral("☆商は1/10の位まで求め、あまりもだしましましょう。"),
                       QStringLiteral("☆商は四捨五入して\uFF641/100の位までのがい数で求めましょう\uFF61")};
-    l.scrollOrder = {kLQ, kRQ, kSign, QStringLiteral("kakko"), kAns};
+    l.scrollOrder = OperandsThenSign(l.sign);
     return l;
 }
 
@@ -36,23 +31,14 @@ TwoOperandLayout layout()
 
 std::unique_ptr<SheetKind> MakeH3Sheet()
 {
-    SheetRules rules;
-    rules.draw = [] {
-        const H3Rows rows = DrawH3Rows();
-        RowTexts t;
-        for (int i = 0; i < kSheetRows; ++i) {
-            const H3Problem& p = rows[size_t(i)];
+    const TwoOperandLayout l = layout();
+    SheetRules rules = RowByRow(
+        [sign = l.sign](int i, RowTexts& t) {
+            const H3Problem p = DrawH3Row(i);
             t.at(i, kLQ) = p.dividend;
             t.at(i, kRQ) = p.divisor;
-            t.at(i, kSign) = QStringLiteral("÷");
-        }
-        return t;
-    };
-    rules.answer = [](const RowTexts& c) {
-        RowTexts t;
-        for (int i = 0; i < kSheetRows; ++i)
-            t.at(i, kAns) = H3Answer(i, c(i, kLQ), c(i, kRQ));
-        return t;
-    };
-    return std::make_unique<RowSheet>(TwoOperandPage(layout()), std::move(rules));
+            t.at(i, sign) = QStringLiteral("÷");
+        },
+        [](int i, const RowTexts& c) { return H3Answer(i, c(i, kLQ), c(i, kRQ)); });
+    return std::make_unique<RowSheet>(TwoOperandPage(l), std::move(rules));
 }

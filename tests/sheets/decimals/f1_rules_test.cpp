@@ -54,7 +54,9 @@ private slots:
         }
         const long scripted = static_cast<long>(r.script.size());
 
-        const F1Rows rows = DrawF1Rows();
+        F1Problem rows[10];
+        for (int i = 0; i < 10; ++i)
+            rows[i] = DrawF1Row(i);
 
         QCOMPARE(r.draws, scripted);
         QStringList got, answers;
@@ -92,7 +94,9 @@ private slots:
         std::set<qint64> seen[10];
         for (unsigned long long load = 0; load < 1000; ++load) {
             services.random.state = load * 2654435761ULL + 3;
-            const F1Rows rows = DrawF1Rows();
+            F1Problem rows[10];
+            for (int i = 0; i < 10; ++i)
+                rows[i] = DrawF1Row(i);
             for (int i = 0; i < 10; ++i) {
                 const Row& x = kRows[i];
                 const QString& q = rows[i].quantity;

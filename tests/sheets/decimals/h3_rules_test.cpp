@@ -36,7 +36,9 @@ private slots:
         scriptTry(r, 9, 9999, 129); // the largest b and c
         const long scripted = static_cast<long>(r.script.size());
 
-        const H3Rows rows = DrawH3Rows();
+        H3Problem rows[10];
+        for (int i = 0; i < 10; ++i)
+            rows[i] = DrawH3Row(i);
 
         QStringList problems, answers;
         for (int i = 0; i < 10; ++i) {
@@ -190,9 +192,11 @@ private slots:
         bool sawShortSecondDividend = false;
         for (unsigned long long load = 0; load < 1500; ++load) {
             services.random.state = load * 104729 + 7;
-            const H3Rows rows = DrawH3Rows();
+            H3Problem rows[10];
+            for (int i = 0; i < 10; ++i)
+                rows[i] = DrawH3Row(i);
             for (int i = 0; i < 10; ++i) {
-                const H3Problem& p = rows[static_cast<size_t>(i)];
+                const H3Problem& p = rows[i];
                 const QString where = QString("load %1 row %2: %3/%4").arg(load).arg(i).arg(p.dividend, p.divisor);
                 const qint64 c = scaledCount(p.divisor, 0);
                 const QString answer = H3Answer(i, p.dividend, p.divisor);
