@@ -361,6 +361,8 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::newRow("g5") << QString("g5");
         QTest::newRow("d1") << QString("d1");
+        QTest::newRow("h3") << QString("h3");
+        QTest::newRow("f1") << QString("f1");
     }
     void stressWindowChanges()
     {
