@@ -351,7 +351,7 @@ void WorksheetForm::printSheetClick()
         // The whole page is built before anything reaches the printer.
         PrintPage page;
         printSheet(page);
-        if (page.printTo(*printer))
+        if (page.printTo(*printer) && s.spooler->jobAccepted(*printer))
             return;
     } catch (const std::exception&) {
     }
