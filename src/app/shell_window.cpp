@@ -2,6 +2,7 @@
 #include "app/program.h"
 #include "app/navigator.h"
 #include "app/artwork.h"
+#include "platform/plain_background.h"
 #include "worksheet/page_label.h"
 #include "worksheet/twips.h"
 
@@ -39,10 +40,7 @@ ShellWindow::ShellWindow(const QString& objectName, const QString& caption, cons
     inner_->setObjectName(QStringLiteral("inner"));
     inner_->setFixedSize(twips::toPixels(design.width), twips::toPixels(design.height));
     // Only the inner area takes the colour, so a menu bar keeps the system's.
-    QPalette pal = inner_->palette();
-    pal.setColor(QPalette::Window, design.background);
-    inner_->setPalette(pal);
-    inner_->setAutoFillBackground(true);
+    platform::setPlainBackground(inner_, design.background);
     layout->addWidget(inner_);
     applyGeometry();
 }

@@ -1,6 +1,7 @@
 #include "worksheet/worksheet_form.h"
 
 #include "app/navigator.h"
+#include "platform/plain_background.h"
 #include "platform/services.h"
 #include "settings/shared_settings.h"
 #include "worksheet/fonts.h"
@@ -58,10 +59,7 @@ WorksheetForm::WorksheetForm(const KindSpec& kindSpec, std::unique_ptr<SheetKind
     const int h = twips::toPixels(kInnerHeight);
     setGeometry(twips::toPixels(spec_.innerLeft), twips::toPixels(spec_.innerTop), w, h);
     setFixedSize(w, h);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    platform::setPlainBackground(this, Qt::white);
 
     page_ = new QWidget(this);
     page_->setObjectName(QStringLiteral("page"));

@@ -1,6 +1,7 @@
 // The menu window: its controls in their places, the menu bar, the 52
 // worksheet entries, the sound and reset items, help, and a long run of
 // window changes.
+#include "platform/plain_background.h"
 #include "support/testmain.h"
 #include "shell_fixture.h"
 
@@ -101,7 +102,7 @@ private slots:
         QCOMPARE(m->inner()->mapToGlobal(QPoint(0, 0)), QPoint(4, 75));
         QCOMPARE(m->size(), m->minimumSize());
         QCOMPARE(m->size(), m->maximumSize());
-        QCOMPARE(m->inner()->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xC0));
+        QCOMPARE(platform::plainBackground(m->inner()), QColor(0xFF, 0xFF, 0xC0));
 
         auto* title = m->inner()->findChild<PageLabel*>("Label1");
         QCOMPARE(title->text(), QString("４年生のメニュー"));

@@ -1,3 +1,4 @@
+#include "platform/plain_background.h"
 #include "support/doubles.h"
 #include "support/testmain.h"
 #include "settings/font_list_file.h"
@@ -275,9 +276,9 @@ private slots:
         QVERIFY(form->windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY(form->windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(form->maximumWidth() > form->width());   // sizable
-        QCOMPARE(form->palette().color(QPalette::Window).name().toUpper(), QString("#C0FFFF"));
+        QCOMPARE(platform::plainBackground(form.get()).name().toUpper(), QString("#C0FFFF"));
         auto* frame = form->findChild<QGroupBox*>("Frame1");
-        QCOMPARE(frame->palette().color(QPalette::Window).name().toUpper(), QString("#E0E0E0"));
+        QCOMPARE(platform::plainBackground(frame).name().toUpper(), QString("#E0E0E0"));
         // 追加's caption stands one character a line: 追 near the top, 加 near the bottom.
         button(5)->show();
         const QImage shown = button(5)->grab().toImage();
