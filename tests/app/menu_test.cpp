@@ -1,13 +1,13 @@
 // The menu window: its controls in their places, the menu bar, the 52
 // worksheet entries, the sound and reset items, help, and a long run of
 // window changes.
-#include "platform/plain_background.h"
 #include "support/testmain.h"
 #include "shell_fixture.h"
 
 #include "app/fourth_form.h"
 #include "app/shapes.h"
 #include "platform/help_viewer.h"
+#include "platform/plain_background.h"
 #include "worksheet/page_label.h"
 #include "worksheet/twips.h"
 #include "worksheet/worksheet_form.h"

@@ -1,7 +1,6 @@
 // Start-up and end: the single-copy check before anything else, the splash's
 // defaults and opening sound, its timer to the menu and its close box, the
 // end window and its timer, the version window.
-#include "platform/plain_background.h"
 #include "support/testmain.h"
 #include "shell_fixture.h"
 
@@ -10,6 +9,7 @@
 #include "app/fourth_form.h"
 #include "app/main_form.h"
 #include "app/version_form.h"
+#include "platform/plain_background.h"
 #include "worksheet/page_label.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
-#include "platform/plain_background.h"
 #include "support/doubles.h"
 #include "support/testmain.h"
+#include "platform/plain_background.h"
 #include "settings/font_list_file.h"
 #include "settings/fontset_form.h"
 #include "settings/shared_settings.h"
