@@ -6,6 +6,7 @@
 #include "app/navigator.h"
 #include "app/program.h"
 #include "platform/alsa_sound_player.h"
+#include "platform/cups_print_spooler.h"
 #include "platform/fontconfig_font_lookup.h"
 #include "platform/help_viewer.h"
 #include "platform/lockfile_instance_lock.h"
@@ -31,6 +32,7 @@ void installServices()
     static platform::QtMessageBoxes messages;
     static platform::QtFontDialog fontDialog;
     static platform::QtPrinterDialog printerDialog;
+    static platform::CupsPrintSpooler spooler;
     static platform::FontconfigFontLookup fontLookup;
     s.instanceLock = &lock;
     s.help = &help;
@@ -39,6 +41,7 @@ void installServices()
     s.messages = &messages;
     s.fontDialog = &fontDialog;
     s.printerDialog = &printerDialog;
+    s.spooler = &spooler;
     s.fontLookup = &fontLookup;
     if (QCoreApplication* app = QCoreApplication::instance())
         platform::installTranslations(*app);

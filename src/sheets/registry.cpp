@@ -3,6 +3,8 @@
 
 #include "sheets/registry.h"
 #include "sheets/decimals/decimal_page.h"
+#include "sheets/decimals/f1_sheet.h"
+#include "sheets/decimals/h3_sheet.h"
 #include "sheets/division/division_sheet.h"
 #include "sheets/expressions/d1_sheet.h"
 #include "sheets/fractions/fraction_sheets.h"
@@ -53,8 +55,10 @@ const std::map<QString, Maker>& makers()
         {"e1", [] { return MakeDecimalSheet("e1"); }},
         {"e2", [] { return MakeDecimalSheet("e2"); }},
         {"e3", [] { return MakeDecimalSheet("e3"); }},
+        {"f1", MakeF1Sheet},
         {"h1", [] { return MakeDecimalSheet("h1"); }},
         {"h2", [] { return MakeDecimalSheet("h2"); }},
+        {"h3", MakeH3Sheet},
         {"h4", [] { return MakeDecimalSheet("h4"); }},
         {"g1", [] { return MakeMixedNumberSheet("g1"); }},
         {"g2", [] { return MakeMixedNumberSheet("g2"); }},

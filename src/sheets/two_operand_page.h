@@ -12,15 +12,13 @@ struct TwoOperandLayout {
     int kakkoLeft = 4500, ansLeft = 5000;
     PerRow<int> tops = PerRow<int>::even(2000, 1000);
     PerRow<double> lqX = 30, signX = 40, rqX = 50;
-    double ansX = 100;
+    PerRow<double> ansX = 100;
     PerRow<double> printYs = PerRow<double>::even(45, 20);
     // The window's design state, replaced by every load.
     LabelDesign operandDesign{QStringLiteral("question")};
     LabelDesign signDesign{QStringLiteral("×")};
     LabelDesign answerDesign{QStringLiteral("兆億万"), QStringLiteral("ＤＦＧ教科書体W4")};
-    // kakko(0), copied to the others by the load: "（", two ideographic
-    // spaces, four blanks, five ideographic spaces, "）".
-    QString bracket = QStringLiteral("（\u3000\u3000    \u3000\u3000\u3000\u3000\u3000）");
+    QString bracket = UsualBracket();   // kakko(0), copied to the others by the load
     QString otherBracket;   // kakko(1..9) as designed
     std::vector<QString> instructions;
     std::vector<QString> scrollOrder;   // empty: LQ, sign, RQ, kakko, ans

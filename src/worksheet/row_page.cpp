@@ -9,6 +9,8 @@ namespace {
 
 std::optional<QString> startTextOf(const RowColumn& c)
 {
+    if (c.keepsText)
+        return std::nullopt;
     if (c.startText)
         return c.startText;
     if (c.role == ColumnRole::Problem || c.role == ColumnRole::Answer)
@@ -63,6 +65,11 @@ RowColumn BracketColumn(PerRow<int> left, const QString& bracket, const QString&
     c.rowFont = false;
     c.restyle = Restyle::None;
     return c;
+}
+
+QString UsualBracket()
+{
+    return QStringLiteral("（\u3000\u3000    \u3000\u3000\u3000\u3000\u3000）");
 }
 
 QString& RowTexts::at(int row, const QString& column)

@@ -91,6 +91,7 @@ struct RowColumn {
     // The load's first text; none keeps what the label holds. Problem and
     // answer columns are emptied unless the table says otherwise.
     std::optional<QString> startText;
+    bool keepsText = false;               // the load never writes it: it keeps its design text
     bool rowFont = true;                  // takes the row font at the load
     int size = 0;                         // the load's size: S + size
     PerRow<double> printX = kNotPrinted;  // millimetres; kNotPrinted leaves the row out
@@ -125,6 +126,9 @@ RowColumn AnswerColumn(QString name, PerRow<int> left, PerRow<double> printX, La
 // kakko: element 0 carries the bracket text in "ＭＳ ゴシック" 18 that the load
 // copies to the others; the others' design is a placeholder.
 RowColumn BracketColumn(PerRow<int> left, const QString& bracket, const QString& otherDesign);
+// The bracket that most kinds' kakko(0) holds: "（", two ideographic spaces,
+// four blanks, five ideographic spaces, "）".
+QString UsualBracket();
 
 struct RowPage {
     std::vector<RowColumn> columns;   // font order, print order, restyle order

@@ -1,5 +1,6 @@
 #include "worksheet/worksheet_form.h"
 
+#include "platform/plain_background.h"
 #include "platform/services.h"
 #include "platform/step_scroll_bar.h"
 #include "settings/shared_settings.h"
@@ -59,10 +60,7 @@ WorksheetForm::WorksheetForm(const KindDefinition& kindDefinition, std::unique_p
     const int h = twips::toPixels(kInnerHeight);
     setGeometry(twips::toPixels(spec_.innerLeft), twips::toPixels(spec_.innerTop), w, h);
     setFixedSize(w, h);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    platform::setPlainBackground(this, Qt::white);
 
     page_ = new QWidget(this);
     page_->setObjectName(QStringLiteral("page"));
@@ -345,7 +343,7 @@ void WorksheetForm::printSheetClick()
         // The whole page is built before anything reaches the printer.
         PrintPage page;
         printSheet(page);
-        if (page.printTo(*printer))
+        if (page.printTo(*printer) && s.spooler->jobAccepted(*printer))
             return;
     } catch (const std::exception&) {
     }

@@ -47,4 +47,15 @@ std::vector<PrintOp> textsBelowHeader(const PrintPage& page)
     return texts;
 }
 
+QList<QPair<QString, double>> scrollTops(const WorksheetForm& form)
+{
+    QList<QPair<QString, double>> tops;
+    for (const WorksheetForm::Element& e : form.scrollElements()) {
+        auto* label = qobject_cast<PageLabel*>(e.widget);
+        auto* rect = qobject_cast<PageRect*>(e.widget);
+        tops.append({e.widget->objectName(), label ? label->top() : rect ? rect->top() : qQNaN()});
+    }
+    return tops;
+}
+
 } // namespace testsupport

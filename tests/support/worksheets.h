@@ -4,6 +4,8 @@
 #include "page/print_page.h"
 #include "worksheet/worksheet_form.h"
 
+#include <QList>
+#include <QPair>
 #include <memory>
 #include <vector>
 
@@ -18,5 +20,8 @@ std::vector<PrintOp> printedTexts(const PrintPage& page);
 const PrintOp& printedAt(const PrintPage& page, double x, double y);
 // The texts below the page header (y 30 and more), in the order printed.
 std::vector<PrintOp> textsBelowHeader(const PrintPage& page);
+// Every element that scrolling moves, in its order: its name and its Top as
+// it stands now.
+QList<QPair<QString, double>> scrollTops(const WorksheetForm& form);
 
 } // namespace testsupport

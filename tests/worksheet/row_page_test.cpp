@@ -39,7 +39,8 @@ RowPage probePage()
     RowColumn ans = AnswerColumn("ans", 5000, 100);
     ans.topOffset = 50;
     ans.size = -2;
-    RowColumn bar = ProblemColumn("bar", 6000, kNotPrinted);
+    RowColumn bar = ProblemColumn("bar", 6000, kNotPrinted, {"―"});
+    bar.keepsText = true;
     bar.restyle = Restyle::SizeOnly;
     bar.restyleOffset = 6;
     RowColumn one = ProblemColumn("Akakko", 7000, 80);
@@ -97,6 +98,8 @@ private slots:
         QCOMPARE(f->at("ans", 7)->caption(), QString());
         QCOMPARE(f->at("kakko", 7)->caption(), QString("（　　）"));
         QCOMPARE(f->at("Akakko")->caption(), QString("("));
+        QCOMPARE(f->at("bar", 7)->caption(), QString("―"));   // keeps its design text, takes the row font
+        QCOMPARE(f->at("bar", 7)->fontSize(), 18.0);
         QVERIFY(!f->label("Akakko", 4));
         QCOMPARE(f->at("mondai2")->caption(), QString("☆二つめ"));
         // Places: per-row Lefts, the row Tops, offsets.
