@@ -246,6 +246,13 @@ QStringList expectedRows(WorksheetForm& f, const QString& code, bool answered, i
     return l;
 }
 
+// Scripts the fractions that make the draws give these values.
+void playBack(doubles::TestServices& t, const QList<int>& draws)
+{
+    for (qsizetype k = 0; k + 2 < draws.size(); k += 3)
+        t.random.script.push_back((draws[k] - draws[k + 2] + 0.5f) / draws[k + 1]);
+}
+
 // g4 with one try a row: whole-number left operands on rows 6-9, a whole
 // answer on row 3.
 QList<int> g4Script()
@@ -435,8 +442,7 @@ private slots:
         QFETCH(QStringList, problems);
         QFETCH(QStringList, answers);
         doubles::TestServices t;
-        for (qsizetype k = 0; k + 2 < draws.size(); k += 3)
-            t.random.script.push_back((draws[k] - draws[k + 2] + 0.5f) / draws[k + 1]);
+        playBack(t, draws);
         auto f = testsupport::openWorksheet(code);
         QVERIFY(t.random.script.empty());
         QStringList got, none;
@@ -524,8 +530,7 @@ private slots:
         QFETCH(QStringList, answers);
         doubles::TestServices t;
         SharedSettings().UserFontSize = 20;
-        for (qsizetype k = 0; k + 2 < draws.size(); k += 3)
-            t.random.script.push_back((draws[k] - draws[k + 2] + 0.5f) / draws[k + 1]);
+        playBack(t, draws);
         auto f = testsupport::openWorksheet(code);
         for (bool answered : {false, true}) {
             if (answered)
@@ -566,8 +571,7 @@ private slots:
         doubles::TestServices t;
         t.printerDialog = doubles::PdfPrinterDialog(dir.path());
         const QList<int> draws = g4Script();
-        for (qsizetype k = 0; k + 2 < draws.size(); k += 3)
-            t.random.script.push_back((draws[k] - draws[k + 2] + 0.5f) / draws[k + 1]);
+        playBack(t, draws);
         auto f = testsupport::openWorksheet("g4");
         f->printSheetClick();
         f->answer();
