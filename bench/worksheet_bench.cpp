@@ -130,7 +130,8 @@ std::unique_ptr<QWidget> buildFloor(const WindowShot& shot)
                 lp.setColor(QPalette::WindowText, *p.colour);
                 l->setPalette(lp);
             }
-            l->setGeometry(p.measured ? QRect(p.geometry.topLeft(), textSize(l->font(), p.text)) : p.geometry);
+            // Measured with the font as given, whose metrics stay cached in it.
+            l->setGeometry(p.measured ? QRect(p.geometry.topLeft(), textSize(p.font, p.text)) : p.geometry);
             made = l;
             break;
         }
