@@ -34,21 +34,24 @@ namespace {
 using bench::median;
 
 // The console's report, then the ratios: every kind's load against its
-// floor, and the start against bare Qt's.
+// floor, and the start against bare Qt's. Each figure is the median of the
+// repetitions, or their median aggregate when only aggregates are reported.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
-            if (r.error_occurred || r.run_type != Run::RT_Iteration || r.iterations == 0)
+            const bool aggregate = r.run_type == Run::RT_Aggregate;
+            if (r.error_occurred || (aggregate && r.aggregate_name != "median"))
                 continue;
             const std::string& name = r.run_name.function_name;
-            if (!times_.count(name))
+            if (!runs_.count(name) && !medians_.count(name))
                 order_.push_back(name);
-            times_[name].push_back(r.real_accumulated_time / double(r.iterations));
+            Figures& f = (aggregate ? medians_ : runs_)[name];
+            f.seconds.push_back(r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit));
             for (const auto& [key, counter] : r.counters)
-                counters_[name][key].push_back(counter.value);
+                f.counters[key].push_back(counter.value);
         }
     }
 
@@ -58,23 +61,21 @@ public:
         std::ostream& out = GetOutputStream();
         bool heading = false;
         for (const std::string& name : order_) {
-            if (name.rfind("load/", 0) != 0)
-                continue;
-            const std::string kind = name.substr(5);
-            const auto floor = times_.find("floor/" + kind);
-            if (floor == times_.end())
+            const Figures* load = figures(name);
+            const Figures* floor = name.rfind("load/", 0) == 0 ? figures("floor/" + name.substr(5)) : nullptr;
+            if (!load || !floor)
                 continue;
             if (!heading) {
-                out << "\nWorksheet load against its floor (wall time per window, median of the runs):\n";
+                out << "\nWorksheet load against its floor (wall time per window):\n";
                 heading = true;
             }
-            const double load = median(times_[name]) * 1e6, bare = median(floor->second) * 1e6;
+            const double l = median(load->seconds) * 1e6, f = median(floor->seconds) * 1e6;
             out << QString::asprintf("load/floor ratio %-3s load %8.1f us  floor %8.1f us  ratio %.2f\n",
-                                     kind.c_str(), load, bare, load / bare).toStdString();
+                                     name.substr(5).c_str(), l, f, l / f).toStdString();
         }
-        const auto start = counters_.find("startup");
-        if (start != counters_.end() && start->second.count("app_ms") && start->second.count("bare_ms")) {
-            const double app = median(start->second["app_ms"]), bare = median(start->second["bare_ms"]);
+        const Figures* start = figures("startup");
+        if (start && start->counters.count("app_ms") && start->counters.count("bare_ms")) {
+            const double app = median(start->counters.at("app_ms")), bare = median(start->counters.at("bare_ms"));
             out << "\nStart to the first window exposed (medians of interleaved rounds):\n"
                 << QString::asprintf("start app/bare ratio: app %.1f ms  bare Qt %.1f ms  ratio %.2f\n", app,
                                      bare, app / bare).toStdString();
@@ -83,9 +84,22 @@ public:
     }
 
 private:
+    struct Figures {
+        std::vector<double> seconds;
+        std::map<std::string, std::vector<double>> counters;
+    };
+    const Figures* figures(const std::string& name) const
+    {
+        for (const auto* from : {&runs_, &medians_}) {
+            const auto it = from->find(name);
+            if (it != from->end())
+                return &it->second;
+        }
+        return nullptr;
+    }
+
     std::vector<std::string> order_;
-    std::map<std::string, std::vector<double>> times_;
-    std::map<std::string, std::map<std::string, std::vector<double>>> counters_;
+    std::map<std::string, Figures> runs_, medians_;
 };
 
 } // namespace
