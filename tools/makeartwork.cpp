@@ -19,7 +19,8 @@ int main(int argc, char** argv)
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     for (const artwork::Piece& p : artwork::allPieces()) {
         const QString path = folder.filePath(QString::fromLatin1(p.fileName));
-        if (!p.draw().save(path, "PNG")) {
+        // Stored uncompressed: the start then reads them about twice as fast.
+        if (!p.draw().save(path, "PNG", 100)) {
             std::fprintf(stderr, "makeartwork: cannot write %s\n", qPrintable(path));
             return 1;
         }
