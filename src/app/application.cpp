@@ -15,6 +15,7 @@
 #include "platform/qt_printer_dialog.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
+#include "platform/startup.h"
 #include "platform/translations.h"
 
 #include <QApplication>
@@ -71,6 +72,18 @@ int run()
     if (!start() || program::ended())
         return 0;
     return QApplication::exec();
+}
+
+int runProcess(int argc, char** argv, const std::function<void(QApplication&)>& ready)
+{
+    // The program's files lie beside its real file, wherever it was started from.
+    platform::prepareProcess(platform::programDirectory());
+    QApplication app(argc, argv);
+    // Only the end window, the splash's close box and a second copy end the program.
+    app.setQuitOnLastWindowClosed(false);
+    if (ready)
+        ready(app);
+    return run();
 }
 
 } // namespace application
