@@ -9,15 +9,15 @@
 PageLabel::PageLabel(QWidget* parent, const QString& objectName) : QLabel(parent)
 {
     setObjectName(objectName);
+    // Transparent (a label fills no background of its own) and without
+    // margins, as a new QLabel is; only the text form, indent and alignment
+    // differ from its defaults.
     setTextFormat(Qt::PlainText);
-    setAutoFillBackground(false);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setContentsMargins(0, 0, 0, 0);
-    setMargin(0);
     setIndent(0);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     font_ = QLabel::font();
-    changed();
+    // Measured when first asked or given a text: a new label is empty.
+    dirty_ = true;
 }
 
 void PageLabel::setAutoSize(bool on)

@@ -67,17 +67,12 @@ bool SecondLayout(int row)
     return rowAt(row).leftBracket;
 }
 
-QString DrawCaption(const Draw& draw)
-{
-    return PlainText(static_cast<float>(RandomWhole(draw.n, draw.m)));
-}
+namespace {
 
-bool Accepted(int row, const QString& aText, const QString& bText, const QString& cText)
+// The row's test on the values the captions read back as; a caption of a
+// single-precision whole number below 2^24 reads back as exactly that number.
+bool acceptedValues(int row, double a, double b, double c)
 {
-    rowAt(row);
-    const double a = TextValue(aText);
-    const double b = TextValue(bText);
-    const double c = TextValue(cText);
     switch (row) {
     case 0:
     case 1:
@@ -100,15 +95,27 @@ bool Accepted(int row, const QString& aText, const QString& bText, const QString
     }
 }
 
+} // namespace
+
+bool Accepted(int row, const QString& aText, const QString& bText, const QString& cText)
+{
+    rowAt(row);
+    return acceptedValues(row, TextValue(aText), TextValue(bText), TextValue(cText));
+}
+
 Problem DrawProblem(int row)
 {
     const Row& r = rowAt(row);
+    // A try stays cheap: the texts are written once the values pass.
     for (;;) {
-        Problem p;
-        p.a = DrawCaption(r.a);
-        p.b = DrawCaption(r.b);
-        p.c = DrawCaption(r.c);
-        if (Accepted(row, p.a, p.b, p.c)) {
+        const float a = static_cast<float>(RandomWhole(r.a.n, r.a.m));
+        const float b = static_cast<float>(RandomWhole(r.b.n, r.b.m));
+        const float c = static_cast<float>(RandomWhole(r.c.n, r.c.m));
+        if (acceptedValues(row, a, b, c)) {
+            Problem p;
+            p.a = PlainText(a);
+            p.b = PlainText(b);
+            p.c = PlainText(c);
             p.op1 = r.op1;
             p.op2 = r.op2;
             return p;

@@ -31,8 +31,6 @@ const std::array<Row, 10>& Rows();
 // Rows 8 and 9 move to the second layout just before they are drawn.
 bool SecondLayout(int row);
 
-// One number as PlainText of a single-precision whole number.
-QString DrawCaption(const Draw& draw);
 // The row's test on the three captions read back; a test that guards a
 // division is checked first, so nothing divides by zero.
 bool Accepted(int row, const QString& a, const QString& b, const QString& c);
