@@ -7,8 +7,8 @@
 #include "support/testmain.h"
 
 #include "settings/shared_settings.h"
-#include "worksheet/print_page.h"
-#include "worksheet/registry.h"
+#include "page/print_page.h"
+#include "sheets/registry.h"
 #include "worksheet/worksheet_form.h"
 
 #include <QLabel>

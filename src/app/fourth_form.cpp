@@ -7,8 +7,8 @@
 #include "platform/services.h"
 #include "settings/fontset_form.h"
 #include "settings/shared_settings.h"
-#include "worksheet/page_label.h"
-#include "worksheet/twips.h"
+#include "page/page_label.h"
+#include "page/twips.h"
 
 #include <QAction>
 #include <QDir>
@@ -118,15 +118,16 @@ void FourthForm::buildEntries()
             AddDesignLabel(in, QString::fromLatin1(l.name), QString::fromUtf8(l.caption), l.left,
                            l.top, kMenuFont, kItemPoints);
     }
-    // The stacked 1/10 in the room Label11 leaves: each number centred over the bar.
-    constexpr double barLeft = 1980, barRight = 2310, centre = (barLeft + barRight) / 2;
-    for (auto [name, text, top] : {std::tuple{"Label12", "1", 1560}, std::tuple{"Label13", "10", 1830}}) {
-        PageLabel* l = AddDesignLabel(in, QString::fromLatin1(name), QString::fromLatin1(text), 0,
+    // The stacked 1/10 in the room Label11 leaves, at the design's own places;
+    // each number is centred in its box.
+    for (auto [name, text, left, top] :
+         {std::tuple{"Label12", "1", 2085, 1560}, std::tuple{"Label13", "10", 2025, 1830}}) {
+        PageLabel* l = AddDesignLabel(in, QString::fromLatin1(name), QString::fromLatin1(text), left,
                                       top, kMenuFont, 12);
         l->setAnchor(PageLabel::Anchor::Centre);
-        l->setLeft(centre - l->widthTwips() / 2);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
-    new DesignLine(in, QStringLiteral("Line1(2)"), barLeft, 1800, barRight, 1800, 1);
+    new DesignLine(in, QStringLiteral("Line1(2)"), 1980, 1800, 2310, 1800, 1);
 }
 
 QAction* FourthForm::addItem(QMenu* menu, const QString& name, const QString& caption)

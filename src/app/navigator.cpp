@@ -1,6 +1,8 @@
 #include "app/navigator.h"
-#include "worksheet/registry.h"
+#include "sheets/registry.h"
 #include "worksheet/worksheet_form.h"
+
+#include <exception>
 
 Navigator& Navigator::instance()
 {
@@ -20,9 +22,21 @@ void Navigator::closeCurrent()
 
 void Navigator::change(const Factory& next)
 {
+    QWidget* w = nullptr;
+    if (next) {
+        try {
+            w = next();
+        } catch (const std::exception&) {
+            return;   // the next window could not be made: the current one stays
+        }
+    }
     closeCurrent();
-    QWidget* w = next ? next() : nullptr;
     current_ = w;
+    if (auto* sheet = qobject_cast<WorksheetForm*>(w)) {
+        connect(sheet, &WorksheetForm::regenerateRequested, this, &Navigator::toWorksheet);
+        connect(sheet, &WorksheetForm::backRequested, this, &Navigator::toMenu);
+        connect(sheet, &WorksheetForm::endRequested, this, &Navigator::toEnd);
+    }
     ++changes_;
     if (w)
         w->show();

@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "platform/startup.h"
 
 #include <QCoreApplication>
 
@@ -44,8 +45,7 @@ void setEndHook(std::function<void()> h)
 
 QString directory()
 {
-    return directoryOverride().isEmpty() ? QCoreApplication::applicationDirPath()
-                                         : directoryOverride();
+    return directoryOverride().isEmpty() ? platform::programDirectory() : directoryOverride();
 }
 
 void setDirectory(const QString& dir)

@@ -18,7 +18,8 @@ bool ended();
 void setEndHook(std::function<void()> hook);
 
 // The folder the program lies in, which the menu makes current; by default
-// QCoreApplication::applicationDirPath(). An empty text restores the default.
+// the real folder of the running file, where the font aliases were also
+// found (platform::programDirectory). An empty text restores the default.
 QString directory();
 void setDirectory(const QString& dir);
 

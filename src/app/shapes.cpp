@@ -1,5 +1,5 @@
 #include "app/shapes.h"
-#include "worksheet/twips.h"
+#include "page/twips.h"
 
 #include <QPainter>
 #include <algorithm>

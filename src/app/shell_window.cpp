@@ -2,8 +2,8 @@
 #include "app/program.h"
 #include "app/navigator.h"
 #include "app/artwork.h"
-#include "worksheet/page_label.h"
-#include "worksheet/twips.h"
+#include "page/page_label.h"
+#include "page/twips.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

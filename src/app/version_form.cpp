@@ -3,7 +3,7 @@
 
 #include <QFont>
 #include <QPushButton>
-#include "worksheet/twips.h"
+#include "page/twips.h"
 
 VersionForm::VersionForm(QWidget* menu)
     : ShellWindow(QStringLiteral("Version_form"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"),

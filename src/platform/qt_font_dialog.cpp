@@ -4,11 +4,12 @@
 
 namespace platform {
 
-std::optional<ChosenFont> QtFontDialog::choose(QWidget* parent)
+std::optional<ChosenFont> QtFontDialog::choose(QWidget* parent, const QFont& current)
 {
     // The dialog lists QFontDatabase's families, i.e. real installed fonts:
-    // the alias names are no fonts and do not appear there.
-    QFontDialog dialog(parent);
+    // the alias names are no fonts and do not appear there, so the caller
+    // hands in a family that is installed.
+    QFontDialog dialog(current, parent);
     dialog.setWindowModality(Qt::ApplicationModal);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

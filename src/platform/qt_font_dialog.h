@@ -3,10 +3,10 @@
 
 namespace platform {
 
-// Qt's font dialog over the installed families, opened at Qt's own default.
+// Qt's font dialog over the installed families, opened on the given font.
 class QtFontDialog : public FontDialog {
 public:
-    std::optional<ChosenFont> choose(QWidget* parent) override;
+    std::optional<ChosenFont> choose(QWidget* parent, const QFont& current) override;
 };
 
 } // namespace platform

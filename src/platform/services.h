@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class QFont;
 class QWidget;
 class QPrinter;
 
@@ -41,8 +42,9 @@ struct ChosenFont {
 class FontDialog {
 public:
     virtual ~FontDialog() = default;
-    // Opened without a preset font. nullopt on cancel; throws on failure.
-    virtual std::optional<ChosenFont> choose(QWidget* parent) = 0;
+    // Opened with current as its first choice, so OK without a change gives
+    // it back. nullopt on cancel; throws on failure.
+    virtual std::optional<ChosenFont> choose(QWidget* parent, const QFont& current) = 0;
 };
 
 class PrinterDialog {

@@ -1,7 +1,9 @@
 #include "platform/startup.h"
 #include "platform/fontconfig_font_lookup.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <alsa/asoundlib.h>
 
 namespace platform {
@@ -11,6 +13,16 @@ namespace {
 // sound must stay silent.
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 } // namespace
+
+QString programDirectory()
+{
+    // argv[0] names a link, or only a bare name found on PATH; the kernel's
+    // link to the running file gives the real one.
+    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (!exe.isEmpty())
+        return QFileInfo(exe).absolutePath();
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+}
 
 void prepareProcess(const QString& programDir)
 {

@@ -2,7 +2,7 @@
 #include "platform/services.h"
 #include "settings/font_list_file.h"
 #include "settings/shared_settings.h"
-#include "worksheet/twips.h"
+#include "page/twips.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 // The one table from worksheet code to the kind's own rules. A kind whose
 // rules are not here yet opens with the frame's page alone.
 
-#include "worksheet/registry.h"
+#include "sheets/registry.h"
 #include "sheets/division/division_sheet.h"
 #include "sheets/large_numbers/a1_sheet.h"
 #include "sheets/large_numbers/a2_sheet.h"
@@ -20,11 +20,14 @@ namespace {
 class BlankSheet : public SheetKind {
 public:
     void build(WorksheetForm&) override {}
+    void clearTexts(WorksheetForm&) override {}
     void placeRows(WorksheetForm&) override {}
     void setFontsAndTexts(WorksheetForm&, const QString&) override {}
     void drawProblems(WorksheetForm&) override {}
     void fillAnswers(WorksheetForm&) override {}
     void printRows(WorksheetForm&, PrintPage&) override {}
+    void restyleRows(WorksheetForm&, const QString&, int) override {}
+    std::vector<QWidget*> scrollOrder(WorksheetForm&) override { return {}; }
 };
 
 using Maker = std::function<std::unique_ptr<SheetKind>()>;
@@ -32,17 +35,17 @@ using Maker = std::function<std::unique_ptr<SheetKind>()>;
 const std::map<QString, Maker>& makers()
 {
     static const std::map<QString, Maker> m = {
-        {"a1", [] { return std::make_unique<A1Sheet>(); }},
-        {"a2", [] { return std::make_unique<A2Sheet>(); }},
-        {"a3", [] { return std::make_unique<A3Sheet>(); }},
+        {"a1", MakeA1Sheet},
+        {"a2", MakeA2Sheet},
+        {"a3", MakeA3Sheet},
         {"b1", [] { return MakeDivisionSheet("b1"); }},
         {"b2", [] { return MakeDivisionSheet("b2"); }},
         {"b3", [] { return MakeDivisionSheet("b3"); }},
         {"b4", [] { return MakeDivisionSheet("b4"); }},
         {"b5", [] { return MakeDivisionSheet("b5"); }},
         {"b6", [] { return MakeDivisionSheet("b6"); }},
-        {"c1", [] { return std::make_unique<C1Sheet>(); }},
-        {"c2", [] { return std::make_unique<C2Sheet>(); }},
+        {"c1", MakeC1Sheet},
+        {"c2", MakeC2Sheet},
     };
     return m;
 }
@@ -59,18 +62,19 @@ std::unique_ptr<SheetKind> MakeSheetKind(const QString& code)
 
 WorksheetForm* CreateWorksheet(const QString& code)
 {
-    const KindSpec* kindSpec = FindKindSpec(code);
-    if (!kindSpec)
+    const KindDefinition* definition = FindKindDefinition(code);
+    if (!definition)
         return nullptr;
-    auto* form = new WorksheetForm(*kindSpec, MakeSheetKind(code));
+    // A window whose build or load fails is not shown, and not leaked.
+    auto form = std::make_unique<WorksheetForm>(*definition, MakeSheetKind(code));
     form->load();
-    return form;
+    return form.release();
 }
 
 QStringList WorksheetCodes()
 {
     QStringList codes;
-    for (const KindSpec& k : AllKindSpecs())
+    for (const KindDefinition& k : AllKindDefinitions())
         codes << k.code;
     return codes;
 }

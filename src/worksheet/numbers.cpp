@@ -143,7 +143,8 @@ double TextValue(const QString& text)
     const auto res = std::from_chars(number.data(), number.data() + number.size(), value);
     if (res.ec == std::errc::result_out_of_range)
         value = wholePartNonZero ? std::numeric_limits<double>::infinity() : 0.0;
-    return negative ? -value : value;
+    // "-0" reads as 0: a negative zero would print as "-0" again.
+    return negative && value != 0 ? -value : value;
 }
 
 qint16 RoundToInt16(double value) { return roundHalfEven<qint16>(value); }

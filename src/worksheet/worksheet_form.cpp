@@ -1,12 +1,12 @@
 #include "worksheet/worksheet_form.h"
 
-#include "app/navigator.h"
 #include "platform/services.h"
+#include "platform/step_scroll_bar.h"
 #include "settings/shared_settings.h"
 #include "worksheet/fonts.h"
 #include "worksheet/numbers.h"
-#include "worksheet/print_page.h"
-#include "worksheet/twips.h"
+#include "page/print_page.h"
+#include "page/twips.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -30,27 +30,9 @@ void click()
 
 } // namespace
 
-void SheetKind::clearTexts(WorksheetForm& form)
-{
-    const KindSpec& kindSpec = form.kindSpec();
-    for (int i = 0; i < 10; ++i)
-        for (const StartText& s : kindSpec.startTexts)
-            if (!s.single)
-                if (PageLabel* l = form.label(s.name, i))
-                    l->setCaption(s.text);
-    if (kindSpec.clearAnswerBars)
-        for (int i = 10; i < 20; ++i)
-            if (PageLabel* l = form.label("bar", i))
-                l->setCaption(QString());
-    for (const StartText& s : kindSpec.startTexts)
-        if (s.single)
-            if (PageLabel* l = form.label(s.name))
-                l->setCaption(s.text);
-}
-
-WorksheetForm::WorksheetForm(const KindSpec& kindSpec, std::unique_ptr<SheetKind> kind, QWidget* parent)
+WorksheetForm::WorksheetForm(const KindDefinition& kindDefinition, std::unique_ptr<SheetKind> kind, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      spec_(kindSpec), kind_(std::move(kind))
+      spec_(kindDefinition), kind_(std::move(kind))
 {
     setObjectName(QStringLiteral("Fourth_%1_sheet").arg(spec_.code));
     setWindowTitle(spec_.caption);
@@ -67,15 +49,11 @@ WorksheetForm::WorksheetForm(const KindSpec& kindSpec, std::unique_ptr<SheetKind
     page_->setObjectName(QStringLiteral("page"));
     page_->setGeometry(0, 0, w, h);
 
-    // The header and the instruction lines come first: scrolling moves the
-    // page elements in the order they were made.
     PageLabel* midasi = addLabel(QStringLiteral("midasi"));
     midasi->setCaption(spec_.heading);
     midasi->setLeft(spec_.midasiLeft);
     wakul_ = new PageRect(page_, QStringLiteral("wakul"), 0, 0, 8415, 735, 2);
     wakus_ = new PageRect(page_, QStringLiteral("wakus"), 3960, 0, 3615, 735, 1);
-    pageOrder_.push_back(wakul_);
-    pageOrder_.push_back(wakus_);
     PageLabel* sname = addLabel(QStringLiteral("sname"));
     sname->setWordWrap(true);
     sname->setCaption(QStringLiteral("名前"));
@@ -103,7 +81,6 @@ PageLabel* WorksheetForm::addLabel(const QString& name, int index)
     auto* l = new PageLabel(page_, full);
     l->setDeferred(true);   // measured once, at the end of the load
     labels_.insert(full, l);
-    pageOrder_.push_back(l);
     return l;
 }
 
@@ -157,7 +134,7 @@ void WorksheetForm::buildFixedControls()
         connect(b, &QPushButton::clicked, this, d.action);
     }
 
-    scroll_ = new QScrollBar(Qt::Vertical, this);
+    scroll_ = new platform::StepScrollBar(this);   // keys and track clicks step it
     scroll_->setObjectName(QStringLiteral("VScroll1"));
     scroll_->setGeometry(twips::toPixels(spec_.scrollLeft), 0, twips::toPixels(255), twips::toPixels(5895));
     scroll_->setRange(0, kScrollMax);
@@ -176,14 +153,8 @@ int WorksheetForm::size(int offset)
 void WorksheetForm::load()
 {
     SharedSettingsRecord& settings = SharedSettings();
-    for (QWidget* w : pageOrder_) {
-        if (auto* l = qobject_cast<PageLabel*>(w)) {
-            l->setDeferred(true);
-            l->clearPlaced();
-        }
-        else if (auto* r = qobject_cast<PageRect*>(w))
-            r->clearPlaced();
-    }
+    for (PageLabel* l : std::as_const(labels_))
+        l->setDeferred(true);
 
     // 1, 2: a fresh, unanswered page.
     settings.AnswerFlag = 0;
@@ -233,16 +204,21 @@ void WorksheetForm::load()
 
     for (PageLabel* l : std::as_const(labels_))
         l->setDeferred(false);
+    // The elements that scrolling moves, each with the Top the load gave it.
     elements_.clear();
-    for (QWidget* w : pageOrder_) {
-        if (auto* l = qobject_cast<PageLabel*>(w)) {
-            if (l->placed())
-                elements_.push_back({l, l->top()});
-        } else if (auto* r = qobject_cast<PageRect*>(w)) {
-            if (r->placed())
-                elements_.push_back({r, r->top()});
-        }
-    }
+    auto record = [&](QWidget* w) {
+        if (auto* l = qobject_cast<PageLabel*>(w))
+            elements_.push_back({w, l->top()});
+        else if (auto* r = qobject_cast<PageRect*>(w))
+            elements_.push_back({w, r->top()});
+    };
+    for (QWidget* w : {static_cast<QWidget*>(at(QStringLiteral("midasi"))), static_cast<QWidget*>(wakul_),
+                       static_cast<QWidget*>(wakus_), static_cast<QWidget*>(at(QStringLiteral("sname")))})
+        record(w);
+    for (PageLabel* m : instructions_)
+        record(m);
+    for (QWidget* w : kind_->scrollOrder(*this))
+        record(w);
     const QSignalBlocker block(scroll_);
     scroll_->setValue(0);
 }
@@ -262,40 +238,28 @@ void WorksheetForm::answer()
     if (!spec_.silentButtons)
         click();
     SharedSettings().AnswerFlag = 1;
-    kind_->fillAnswers(*this);
+    try {
+        kind_->fillAnswers(*this);
+    } catch (const std::exception&) {
+        // Whatever answers were written stay; the window goes on.
+    }
 }
 
 void WorksheetForm::regenerate()
 {
     if (!spec_.silentButtons)
         click();
-    Navigator& nav = Navigator::instance();
-    const QString code = spec_.code;
-    if (nav.current() != this) {
-        hide();
-        deleteLater();
-    }
-    nav.toWorksheet(code);
+    emit regenerateRequested(spec_.code);
 }
 
 void WorksheetForm::back()
 {
-    Navigator& nav = Navigator::instance();
-    if (nav.current() != this) {
-        hide();
-        deleteLater();
-    }
-    nav.toMenu();
+    emit backRequested();
 }
 
 void WorksheetForm::end()
 {
-    Navigator& nav = Navigator::instance();
-    if (nav.current() != this) {
-        hide();
-        deleteLater();
-    }
-    nav.toEnd();
+    emit endRequested();
 }
 
 // PrintHeader: the heading, the name box and the frame lines of every page.
@@ -364,7 +328,7 @@ void WorksheetForm::fontClick()
     platform::Services& s = platform::services();
     SharedSettingsRecord& settings = SharedSettings();
     try {
-        std::optional<platform::ChosenFont> chosen = s.fontDialog->choose(this);
+        std::optional<platform::ChosenFont> chosen = s.fontDialog->choose(this, ShownUserFont());
         if (!chosen)
             return;   // cancelled: nothing changes
         settings.UserFontName = chosen->family;
@@ -380,52 +344,14 @@ void WorksheetForm::fontClick()
 
 void WorksheetForm::restyle()
 {
-    const RestyleSpec& r = spec_.restyle;
+    const LineRestyle& r = spec_.restyle;
     const QString name = SharedSettings().UserFontName;
-    const int s = size(0);
-
-    std::vector<PageLabel*> singles;
-    for (const QString& n : r.singles)
-        if (PageLabel* l = label(n))
-            singles.push_back(l);
-    for (PageLabel* l : singles)
-        l->setFontName(name);
-    for (PageLabel* l : singles)
-        l->setFontSize(size(r.singleOffset));
-
-    for (int i = 0; i < 10; ++i) {
-        if (r.form == RestyleSpec::Form::PerArray) {
-            for (const QString& a : r.arrays) {
-                if (PageLabel* l = label(a, i)) {
-                    l->setFontName(name);
-                    l->setFontSize(s);
-                }
-            }
-            continue;
-        }
-        auto passSingles = [&](auto apply) {
-            for (const QString& n : r.passSingles)
-                if (PageLabel* l = label(n))
-                    apply(l);
-        };
-        for (const QString& a : r.arrays) {
-            if (PageLabel* l = label(a, i))
-                l->setFontName(name);
-            if (a == QLatin1String("ans"))
-                passSingles([&](PageLabel* l) { l->setFontName(name); });
-        }
-        for (const QString& a : r.arrays) {
-            if (PageLabel* l = label(a, i))
-                l->setFontSize(s);
-            if (r.bars && a == QLatin1String("bunbo")) {
-                for (int b : {i, i + 10})
-                    if (PageLabel* bar = label(QStringLiteral("bar"), b))
-                        bar->setFontSize(size(6));
-            }
-            if (a == QLatin1String("ans"))
-                passSingles([&](PageLabel* l) { l->setFontSize(s); });
-        }
-    }
+    const size_t lines = r.lines < 0 ? instructions_.size() : std::min(instructions_.size(), size_t(r.lines));
+    for (size_t k = 0; k < lines; ++k)
+        instructions_[k]->setFontName(name);
+    for (size_t k = 0; k < lines; ++k)
+        instructions_[k]->setFontSize(size(r.offset));
+    kind_->restyleRows(*this, name, size(0));
 }
 
 void WorksheetForm::closeEvent(QCloseEvent* e)

@@ -3,7 +3,7 @@
 // instruction lines, the kind's rows, a scroll bar and the button column.
 
 #include "worksheet/kind.h"
-#include "worksheet/page_label.h"
+#include "page/page_label.h"
 
 #include <QHash>
 #include <QWidget>
@@ -17,10 +17,10 @@ class PrintPage;
 class WorksheetForm : public QWidget {
     Q_OBJECT
 public:
-    WorksheetForm(const KindSpec& kindSpec, std::unique_ptr<SheetKind> kind, QWidget* parent = nullptr);
+    WorksheetForm(const KindDefinition& kindDefinition, std::unique_ptr<SheetKind> kind, QWidget* parent = nullptr);
     ~WorksheetForm() override;
 
-    const KindSpec& kindSpec() const { return spec_; }
+    const KindDefinition& kindDefinition() const { return spec_; }
     SheetKind& kind() { return *kind_; }
 
     // Page labels. A single label is named "mondai1", element i of an array
@@ -60,6 +60,12 @@ public:
     };
     const std::vector<Element>& scrollElements() const { return elements_; }
 
+signals:
+    // What the window asks of whoever shows it (the navigator).
+    void regenerateRequested(const QString& code);
+    void backRequested();
+    void endRequested();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -69,12 +75,11 @@ private:
     void scrollTo(int value);
     void restyle();
 
-    KindSpec spec_;
+    KindDefinition spec_;
     std::unique_ptr<SheetKind> kind_;
     QWidget* page_ = nullptr;
     QScrollBar* scroll_ = nullptr;
     QHash<QString, PageLabel*> labels_;
-    std::vector<QWidget*> pageOrder_;
     std::vector<Element> elements_;
     PageRect* wakul_ = nullptr;
     PageRect* wakus_ = nullptr;

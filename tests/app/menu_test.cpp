@@ -7,8 +7,8 @@
 #include "app/fourth_form.h"
 #include "app/shapes.h"
 #include "platform/help_viewer.h"
-#include "worksheet/page_label.h"
-#include "worksheet/twips.h"
+#include "page/page_label.h"
+#include "page/twips.h"
 #include "worksheet/worksheet_form.h"
 
 #include <QAction>
@@ -172,18 +172,20 @@ private slots:
         QCOMPARE(m->inner()->findChild<PageLabel*>("Label25")->geometry().topLeft(), QPoint(px(3600), px(2730)));
         QCOMPARE(m->inner()->findChild<PageLabel*>("Label24")->geometry().top(), px(2490));
 
-        // The stacked 1/10 of Label11: both numbers centred over the bar, one above, one below.
+        // The stacked 1/10 of Label11: each number at its design place, one above the bar, one below.
         auto* one = m->inner()->findChild<PageLabel*>("Label12");
         auto* ten = m->inner()->findChild<PageLabel*>("Label13");
         auto* bar = m->inner()->findChild<DesignLine*>("Line1(2)");
         QCOMPARE(one->text(), QString("1"));
         QCOMPARE(ten->text(), QString("10"));
         QCOMPARE(one->fontSize(), 12.0);
+        QCOMPARE(ten->fontSize(), 12.0);
         QCOMPARE(bar->line(), QLineF(132, 120, 154, 120));
-        QVERIFY(qAbs(one->geometry().center().x() - 143) <= 1);
-        QVERIFY(qAbs(ten->geometry().center().x() - 143) <= 1);
-        QCOMPARE(one->geometry().top(), px(1560));
-        QCOMPARE(ten->geometry().top(), px(1830));
+        QCOMPARE(one->geometry().topLeft(), QPoint(px(2085), px(1560)));
+        QCOMPARE(ten->geometry().topLeft(), QPoint(px(2025), px(1830)));
+        QCOMPARE(one->left(), 2085.0);
+        QCOMPARE(ten->left(), 2025.0);
+        QVERIFY(one->alignment() & Qt::AlignHCenter);
         // Between "100倍、" and "の数" of Label11.
         auto* label11 = m->inner()->findChild<PageLabel*>("Label11");
         QFontMetrics fm(label11->font());

@@ -9,7 +9,7 @@
 #include "app/fourth_form.h"
 #include "app/main_form.h"
 #include "app/version_form.h"
-#include "worksheet/page_label.h"
+#include "page/page_label.h"
 
 #include <QAction>
 #include <QLabel>

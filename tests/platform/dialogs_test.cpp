@@ -1,3 +1,4 @@
+#include "support/modal.h"
 #include "support/testmain.h"
 #include "platform/qt_font_dialog.h"
 #include "platform/qt_message_boxes.h"
@@ -19,20 +20,7 @@
 
 namespace {
 
-// Runs act on the modal window once it is up; exec() in the test then returns.
-void whenModal(std::function<void(QWidget*)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            act(w);
-        }
-    });
-    timer->start();
-}
+using testsupport::whenModal;
 
 QString plain(QString s)
 {
@@ -140,10 +128,39 @@ private slots:
             d->setCurrentFont(QFont("IPAGothic", 15));
             d->accept();
         });
-        auto chosen = platform::QtFontDialog().choose(nullptr);
+        auto chosen = platform::QtFontDialog().choose(nullptr, QFont("IPAMincho", 18));
         QVERIFY(chosen.has_value());
         QCOMPARE(chosen->family, QString("IPAGothic"));
         QCOMPARE(chosen->pointSize, 15.0);
+    }
+
+    // OK without a choice gives back the font the dialog opened on, not the
+    // first family and size of its lists.
+    void fontDialogOpensOnTheGivenFont_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("size");
+        QTest::newRow("mincho 18") << "IPAMincho" << 18;
+        QTest::newRow("gothic 11") << "IPAGothic" << 11;
+        QTest::newRow("p-gothic 40") << "IPAPGothic" << 40;
+    }
+    void fontDialogOpensOnTheGivenFont()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, size);
+        QFont shown;
+        whenModal([&](QWidget* w) {
+            auto* d = qobject_cast<QFontDialog*>(w);
+            if (!d)
+                return;
+            shown = d->currentFont();
+            d->accept();
+        });
+        auto chosen = platform::QtFontDialog().choose(nullptr, QFont(family, size));
+        QVERIFY(chosen.has_value());
+        QCOMPARE(shown.family(), family);
+        QCOMPARE(chosen->family, family);
+        QCOMPARE(chosen->pointSize, double(size));
     }
 
     void fontDialogListsRealFamiliesOnly()
@@ -155,7 +172,7 @@ private slots:
                     families << list->model()->index(r, 0).data().toString();
             static_cast<QDialog*>(w)->reject();
         });
-        QVERIFY(!platform::QtFontDialog().choose(nullptr).has_value());
+        QVERIFY(!platform::QtFontDialog().choose(nullptr, QFont()).has_value());
         QVERIFY(families.contains("IPAMincho"));
         QVERIFY(!families.contains(QString::fromUtf8("ＭＳ 明朝")));
     }

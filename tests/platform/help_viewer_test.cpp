@@ -3,12 +3,16 @@
 // only links inside the page.
 #include "support/testmain.h"
 #include "platform/help_viewer.h"
+#include "sheets/division/division_rules.h"
 
 #include <QDir>
 #include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <algorithm>
 #include <QtTest>
 
 class HelpViewerTest : public QObject {
@@ -90,6 +94,33 @@ private slots:
         QString text = viewer.browser()->toPlainText();
         QVERIFY(text.contains("ヘルプファイル「vornikel.hlp」が見つからないか、読み込めません。"));
         QVERIFY(text.contains(dir.path()));
+    }
+
+    // The help shows division answers as the sheets write them, and pairs
+    // every button of the worksheets with its description in one block.
+    void helpMatchesTheProgram()
+    {
+        QTemporaryDir dir;
+        enterFolderWithHelp(dir);
+        platform::TextBrowserHelpViewer viewer;
+        viewer.showContents("vornikel.hlp", nullptr);
+        const QString text = viewer.browser()->toPlainText();
+        for (const QString& answer : {RemainderAnswer("50", "40"), RemainderAnswer("80", "20"),
+                                      QuotientAnswer("80", "20")})
+            QVERIFY2(text.contains("「" + answer + "」"), qPrintable(answer));
+        QVERIFY(!text.contains("あまり　"));
+
+        QStringList blocks;
+        for (QTextBlock b = viewer.browser()->document()->begin(); b.isValid(); b = b.next())
+            blocks << b.text();
+        for (const char* button : {"Font", "印刷", "解答", "再生", "戻る", "終了"}) {
+            const QString name = QString::fromUtf8(button);
+            auto paired = std::find_if(blocks.begin(), blocks.end(), [&](const QString& b) {
+                return b.startsWith(name + "：") && b.size() > name.size() + 4;
+            });
+            QVERIFY2(paired != blocks.end(), button);
+        }
+        QVERIFY(!blocks.contains("Font"));   // no name standing alone above its text
     }
 
     void linksOutOfThePageAreNotFollowed()

@@ -3,7 +3,7 @@
 #include "settings/font_list_file.h"
 #include "settings/fontset_form.h"
 #include "settings/shared_settings.h"
-#include "worksheet/twips.h"
+#include "page/twips.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -5,6 +5,7 @@
 #include "platform/services.h"
 
 #include <QDir>
+#include <QFont>
 #include <QPrinter>
 #include <QSet>
 #include <QString>
@@ -46,9 +47,10 @@ public:
 
 class ScriptedFontDialog : public platform::FontDialog {
 public:
-    std::optional<platform::ChosenFont> choose(QWidget*) override
+    std::optional<platform::ChosenFont> choose(QWidget*, const QFont& current) override
     {
         ++calls;
+        opened.push_back(current);
         if (fail)
             throw std::runtime_error("font dialog failed");
         return next;
@@ -56,6 +58,7 @@ public:
     std::optional<platform::ChosenFont> next;   // nullopt: the user cancels
     bool fail = false;
     int calls = 0;
+    std::vector<QFont> opened;   // the first choice of every opening
 };
 
 // Hands back an A4 PDF printer at a fixed 600 dpi without margins, writing into dir, or cancels,

@@ -1,7 +1,7 @@
 #include "support/worksheets.h"
 
 #include "settings/shared_settings.h"
-#include "worksheet/registry.h"
+#include "sheets/registry.h"
 
 #include <stdexcept>
 

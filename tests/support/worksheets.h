@@ -1,7 +1,7 @@
 #pragma once
 // What most worksheet tests start from: the settings as the splash leaves
 // them, and a loaded worksheet window of a kind.
-#include "worksheet/print_page.h"
+#include "page/print_page.h"
 #include "worksheet/worksheet_form.h"
 
 #include <memory>

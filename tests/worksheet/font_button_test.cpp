@@ -1,20 +1,44 @@
 // The worksheets' Font button: what it stores, what it restyles, and what a
 // later load and print make of the stored choice.
 #include "support/doubles.h"
+#include "support/modal.h"
 #include "support/testmain.h"
 #include "support/worksheets.h"
 
+#include "platform/qt_font_dialog.h"
 #include "settings/shared_settings.h"
-#include "worksheet/print_page.h"
-#include "worksheet/registry.h"
+#include "page/print_page.h"
+#include "sheets/registry.h"
 #include "worksheet/worksheet_form.h"
 
+#include <QFontDialog>
 #include <QPushButton>
 #include <memory>
 
 namespace {
 
 } // namespace
+
+// The row arrays that the Font button restyles, kind by kind.
+QStringList restyledArrays(const QString& code)
+{
+    static const QHash<QString, QStringList> table = {
+        {"a1", {"Q"}},
+        {"a2", {"LQ", "kurai", "batu", "RQ", "ans"}},
+        {"b1", {"LQ", "waru", "RQ", "ans"}},
+        {"c1", {"Q", "ans"}},
+        {"c2", {"LQ", "waru", "RQ", "ans"}},
+        {"d1", {"LQ", "enzan1", "Lkakko", "CQ", "enzan2", "RQ", "Rkakko", "ans"}},
+        {"d2", {"LQ", "enzan1", "Lkakko", "CQ", "enzan2", "RQ", "enzan3", "OQ", "Rkakko", "ans"}},
+        {"f1", {"Q", "Unit", "Lkakko", "ChgUnit", "Rkakko", "ans"}},
+        {"g1", {"bunsi", "bunbo", "ansbunsi", "ansbunbo", "ans"}},
+        {"g2", {"bunsi", "bunbo", "ansbunsi", "ansbunbo"}},
+        {"g3", {"bunsi", "bunbo", "ansbunsi", "ansbunbo", "ans"}},
+        {"g4", {"bunsi", "bunbo", "ansbunsi", "ansbunbo", "ans"}},
+        {"g5", {"bunsi", "bunbo", "ansbunsi", "ansbunbo", "ans"}},
+    };
+    return table.value(code, {"LQ", "batu", "RQ", "ans"});
+}
 
 class FontButtonTest : public QObject {
     Q_OBJECT
@@ -82,7 +106,7 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<int>("afterLoad");
         QTest::addColumn<int>("afterButton");
-        for (const KindSpec& k : AllKindSpecs()) {
+        for (const KindDefinition& k : AllKindDefinitions()) {
             const int button = k.code == "c1" ? 16 : 20;
             QTest::newRow(k.code.toLatin1()) << k.code << 20 + k.instructionOffset << button;
         }
@@ -96,7 +120,7 @@ private slots:
         doubles::TestServices t;
         SharedSettings().UserFontSize = 20;
         auto f = testsupport::openWorksheet(code);
-        const int lines = int(f->kindSpec().instructionTops.size());
+        const int lines = int(f->kindDefinition().instructionTops.size());
         for (int k = 1; k <= lines; ++k)
             QCOMPARE(f->at(QString("mondai%1").arg(k))->fontSize(), double(afterLoad));
         t.fontDialog.next = platform::ChosenFont{"IPAGothic", 20};
@@ -122,7 +146,7 @@ private slots:
     void rowLabelsAfterLoadAndButton_data()
     {
         QTest::addColumn<QString>("code");
-        for (const KindSpec& k : AllKindSpecs())
+        for (const KindDefinition& k : AllKindDefinitions())
             QTest::newRow(k.code.toLatin1()) << k.code;
     }
 
@@ -132,12 +156,12 @@ private slots:
         doubles::TestServices t;
         SharedSettings().UserFontSize = 20;
         auto f = testsupport::openWorksheet(code);
-        const RestyleSpec& r = f->kindSpec().restyle;
-        if (!f->label(r.arrays.front(), 0))
+        const QStringList arrays = restyledArrays(code);
+        if (!f->label(arrays.front(), 0))
             QSKIP("this kind has no rows yet");
         const int loadOffset = code == "a1" ? -6 : (code == "d1" || code == "d2") ? -2 : 0;
         const QString loadFamily = f->at("mondai1")->fontName();
-        for (const QString& a : r.arrays)
+        for (const QString& a : arrays)
             for (int i = 0; i < 10; ++i) {
                 PageLabel* l = f->at(a, i);
                 QCOMPARE(l->fontSize(), double(20 + loadOffset));
@@ -148,7 +172,7 @@ private slots:
 
         t.fontDialog.next = platform::ChosenFont{"IPAPGothic", 16};
         f->fontClick();
-        for (const QString& a : r.arrays)
+        for (const QString& a : arrays)
             for (int i = 0; i < 10; ++i) {
                 PageLabel* l = f->at(a, i);
                 QCOMPARE(l->fontSize(), 16.0);
@@ -188,6 +212,56 @@ private slots:
         f->printSheet(page);
         QCOMPARE(testsupport::printedAt(page, 10, 30).fontName, QString("IPAGothic"));
         QCOMPARE(testsupport::printedAt(page, 10, 30).fontSize, 22.0);
+    }
+
+    // The real dialog opens on the worksheet's current font (the family the
+    // stored name really shows, at the stored size); OK without a change
+    // stores that and restyles at the current size.
+    void okWithoutAChoiceKeepsTheCurrentFont_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("instructionSize");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("b2, the default") << "b2" << QString::fromUtf8("ＭＳ 明朝") << 18 << "IPAMincho" << 18 << "LQ";
+        QTest::newRow("c1, an alias at 12") << "c1" << QString::fromUtf8("ＭＳ ゴシック") << 12 << "IPAGothic" << 8 << "Q";
+        QTest::newRow("b1, an installed family") << "b1" << "IPAPGothic" << 25 << "IPAPGothic" << 25 << "RQ";
+    }
+    void okWithoutAChoiceKeepsTheCurrentFont()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, stored);
+        QFETCH(int, size);
+        QFETCH(QString, shown);
+        QFETCH(int, instructionSize);
+        QFETCH(QString, row);
+        doubles::TestServices t;
+        platform::QtFontDialog dialog;
+        platform::services().fontDialog = &dialog;
+        SharedSettings().UserFontName = stored;
+        SharedSettings().UserFontSize = qint16(size);
+        auto f = testsupport::openWorksheet(code);
+        QFont first;
+        testsupport::whenModal([&](QWidget* w) {
+            auto* d = qobject_cast<QFontDialog*>(w);
+            if (!d)
+                return;
+            first = d->currentFont();
+            d->accept();
+        });
+        QTest::mouseClick(f->button("Command6"), Qt::LeftButton);
+        QCOMPARE(first.family(), shown);
+        QCOMPARE(first.pointSize(), size);
+        QCOMPARE(SharedSettings().UserFontName, shown);
+        QCOMPARE(SharedSettings().UserFontSize, qint16(size));
+        for (PageLabel* l : {f->at("mondai1"), f->label("mondai2"), f->at(row, 0), f->at(row, 9), f->at("ans", 4)}) {
+            if (!l)
+                continue;   // b2 has one instruction line
+            QCOMPARE(l->fontName(), shown);
+            QCOMPARE(l->fontSize(), double(l->objectName().startsWith("mondai") ? instructionSize : size));
+        }
     }
 };
 

@@ -120,12 +120,17 @@ private slots:
         QTest::newRow("long") << "100000000000000000000" << 1e20;
         QTest::newRow("beyond double") << "1" + QString(400, '0') << kInf;
         QTest::newRow("below double") << "0." + QString(400, '0') + "1" << 0.0;
+        QTest::newRow("minus zero") << "-0" << 0.0;
+        QTest::newRow("minus zero point") << " -0.00" << 0.0;
+        QTest::newRow("minus below double") << "-0." + QString(400, '0') + "1" << 0.0;
     }
     void textValue()
     {
         QFETCH(QString, text);
         QFETCH(double, value);
-        QCOMPARE(TextValue(text), value);
+        const double read = TextValue(text);
+        QCOMPARE(read, value);
+        QCOMPARE(std::signbit(read), std::signbit(value));   // no negative zero
     }
 
     // What the worksheets write reads back as the number written: single

@@ -5,8 +5,8 @@
 #include "support/worksheets.h"
 
 #include "settings/shared_settings.h"
-#include "worksheet/print_page.h"
-#include "worksheet/registry.h"
+#include "page/print_page.h"
+#include "sheets/registry.h"
 #include "worksheet/worksheet_form.h"
 
 #include <QFile>
@@ -57,7 +57,7 @@ private slots:
         const QString file = t.printerDialog.files[0];
         QCOMPARE(pdf::pageCount(file), 1);
         const auto ws = pdf::words(file);
-        const pdf::Word* heading = pdf::find(ws, f->kindSpec().heading);
+        const pdf::Word* heading = pdf::find(ws, f->kindDefinition().heading);
         QVERIFY2(heading, qPrintable(pdf::text(file)));
         QVERIFY(qAbs(heading->xMin - headingX) < 1.0);
         QVERIFY(qAbs(heading->yMin - 12) < 1.5);
@@ -135,7 +135,7 @@ private slots:
         PrintPage page;
         f->printSheet(page);
         QCOMPARE(testsupport::printedAt(page, 10, 30).fontSize, size);
-        for (const PrintInstruction& p : f->kindSpec().printFurtherLines) {
+        for (const PrintInstruction& p : f->kindDefinition().printFurtherLines) {
             PrintPage one;
             f->printInstruction(one, p.name);
             QCOMPARE(one.ops().back().fontSize, size);

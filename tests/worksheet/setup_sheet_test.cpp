@@ -9,7 +9,7 @@
 #include "app/navigator.h"
 #include "settings/shared_settings.h"
 #include "worksheet/numbers.h"
-#include "worksheet/print_page.h"
+#include "page/print_page.h"
 #include "worksheet/worksheet_form.h"
 
 #include <QPushButton>
@@ -37,7 +37,10 @@ struct Probe : SheetKind {
     void clearTexts(WorksheetForm& f) override
     {
         log << QString("clear flag=%1 reseeds=%2").arg(SharedSettings().AnswerFlag).arg(reseeds());
-        SheetKind::clearTexts(f);
+        for (int i = 0; i < 10; ++i) {
+            f.at("LQ", i)->setCaption(QString());
+            f.at("ans", i)->setCaption(QString());
+        }
         log << QString("cleared LQ=[%1] kakko1=[%2]").arg(f.at("LQ", 3)->caption(), f.at("kakko", 1)->caption());
     }
     void placeRows(WorksheetForm& f) override
@@ -82,12 +85,21 @@ struct Probe : SheetKind {
             for (int i = 0; i < 10; ++i)
                 page.text(100, 40 + 18 * i, f.at("ans", i)->caption());
     }
+    void restyleRows(WorksheetForm&, const QString&, int) override {}
+    std::vector<QWidget*> scrollOrder(WorksheetForm& f) override
+    {
+        std::vector<QWidget*> order;
+        for (const char* name : {"LQ", "kakko", "ans"})
+            for (int i = 0; i < 10; ++i)
+                order.push_back(f.at(name, i));
+        return order;
+    }
     static int reseeds() { return static_cast<doubles::ScriptedRandom*>(platform::services().random)->reseeds; }
 };
 
-KindSpec probeSpec()
+KindDefinition probeDefinition()
 {
-    KindSpec k = *FindKindSpec("b2");
+    KindDefinition k = *FindKindDefinition("b2");
     k.code = "b2";
     return k;
 }
@@ -107,7 +119,7 @@ private slots:
     {
         doubles::TestServices t;
         auto* probe = new Probe;
-        WorksheetForm f(probeSpec(), std::unique_ptr<SheetKind>(probe));
+        WorksheetForm f(probeDefinition(), std::unique_ptr<SheetKind>(probe));
         f.load();
         QCOMPARE(probe->log, (QStringList{
                                  "clear flag=0 reseeds=1",
@@ -134,7 +146,7 @@ private slots:
         QTemporaryDir dir;
         doubles::TestServices t;
         t.printerDialog = doubles::PdfPrinterDialog(dir.path());
-        auto* f = new WorksheetForm(probeSpec(), std::make_unique<Probe>());
+        auto* f = new WorksheetForm(probeDefinition(), std::make_unique<Probe>());
         f->load();
         f->printSheetClick();
         f->scrollBar()->setValue(3000);

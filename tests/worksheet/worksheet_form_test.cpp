@@ -8,12 +8,15 @@
 
 #include "app/navigator.h"
 #include "settings/shared_settings.h"
-#include "worksheet/registry.h"
-#include "worksheet/twips.h"
+#include "sheets/registry.h"
+#include "page/twips.h"
 #include "worksheet/worksheet_form.h"
 
 #include <QPushButton>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QStyle>
 #include <QFile>
 #include <memory>
 
@@ -38,6 +41,31 @@ long residentKb()
     return parts.size() > 1 ? parts[1].toLong() * 4 : 0;
 }
 
+// A desktop style whose track click puts the thumb at the pointer.
+class TrackClickJumps : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ScrollBar_LeftClickAbsolutePosition)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// The application's style for one test; the former one comes back after it.
+class AppStyleOverride {
+public:
+    explicit AppStyleOverride(QStyle* style) : former_(QApplication::style()->name())
+    {
+        QApplication::setStyle(style);
+    }
+    ~AppStyleOverride() { QApplication::setStyle(former_); }
+
+private:
+    QString former_;
+};
+
 } // namespace
 
 class WorksheetFormTest : public QObject {
@@ -58,7 +86,7 @@ private slots:
         doubles::TestServices t;
         SharedSettings().AnswerFlag = 1;
         auto f = testsupport::openWorksheet(code);
-        const KindSpec& k = *FindKindSpec(code);
+        const KindDefinition& k = *FindKindDefinition(code);
         QCOMPARE(f->objectName(), "Fourth_" + code + "_sheet");
         QCOMPARE(f->windowTitle(), k.caption);
         QCOMPARE(SharedSettings().AnswerFlag, qint16(0));
@@ -171,11 +199,6 @@ private slots:
         bar->triggerAction(QAbstractSlider::SliderToMinimum);
         QCOMPARE(f->at("mondai1")->top(), 900.0);
 
-        // A key step moves the page as well.
-        bar->setFocus();
-        QTest::keyClick(bar, Qt::Key_Down);
-        QCOMPARE(f->at("mondai1")->top(), 600.0);
-
         // While the thumb is dragged nothing moves; the release moves the page.
         bar->setValue(0);
         bar->setSliderDown(true);
@@ -183,6 +206,53 @@ private slots:
         QCOMPARE(f->at("mondai1")->top(), 900.0);
         bar->setSliderDown(false);
         QCOMPARE(f->at("mondai1")->top(), 900.0 - 3000);
+    }
+
+    // On a shown window the keyboard reaches the bar with Tab; every key step
+    // and every click in the track is one Change by its step, also under a
+    // desktop style that would put the thumb where the track is clicked.
+    void keysAndTrackClicksStepTheShownPage()
+    {
+        doubles::TestServices t;
+        const AppStyleOverride jumpingStyle(new TrackClickJumps);
+        auto f = testsupport::openWorksheet("h3");
+        f->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        QScrollBar* bar = f->scrollBar();
+        for (int tabs = 0; tabs < 10 && !bar->hasFocus(); ++tabs)
+            QTest::keyClick(f->windowHandle(), Qt::Key_Tab);
+        QVERIFY(bar->hasFocus());
+
+        QSignalSpy changes(bar, &QScrollBar::valueChanged);
+        const std::pair<Qt::Key, int> keys[] = {{Qt::Key_Down, 300}, {Qt::Key_PageDown, 800},
+                                                {Qt::Key_Up, 500},   {Qt::Key_End, 6400},
+                                                {Qt::Key_PageUp, 5900}, {Qt::Key_Home, 0}};
+        for (auto [key, value] : keys) {
+            changes.clear();
+            QTest::keyClick(f->windowHandle(), key);
+            QCOMPARE(changes.count(), 1);
+            QCOMPARE(bar->value(), value);
+            QCOMPARE(f->at("mondai1")->top(), 900.0 - value);
+        }
+
+        // Below the thumb, twice, then above it.
+        const QPoint low(bar->width() / 2, bar->height() * 3 / 4);
+        const QPoint high(bar->width() / 2, bar->height() / 8);
+        for (auto [at, value] : {std::pair{low, 500}, std::pair{low, 1000}, std::pair{high, 500}}) {
+            changes.clear();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+            QCOMPARE(changes.count(), 1);
+            QCOMPARE(bar->value(), value);
+            QCOMPARE(f->at("mondai1")->top(), 900.0 - value);
+        }
+        // The style really jumps a plain scroll bar.
+        QScrollBar plain(Qt::Vertical, f.get());
+        plain.setGeometry(bar->geometry());
+        plain.setRange(0, 6400);
+        plain.setPageStep(500);
+        plain.show();
+        QTest::mouseClick(&plain, Qt::LeftButton, {}, low);
+        QVERIFY2(plain.value() > 1000, qPrintable(QString::number(plain.value())));
     }
 
     void c1ScrollsThreeInstructionLines()
@@ -250,9 +320,9 @@ private slots:
             QTest::mouseClick(f->button("Command3"), Qt::LeftButton);
             auto* fresh = qobject_cast<WorksheetForm*>(nav.current());
             QVERIFY(fresh && fresh != f);
-            QCOMPARE(fresh->kindSpec().code, code);
+            QCOMPARE(fresh->kindDefinition().code, code);
             QCOMPARE(fresh->scrollBar()->value(), 0);
-            QCOMPARE(fresh->at("mondai1")->top(), double(fresh->kindSpec().instructionTops[0]));
+            QCOMPARE(fresh->at("mondai1")->top(), double(fresh->kindDefinition().instructionTops[0]));
             QCOMPARE(SharedSettings().AnswerFlag, qint16(0));
             QCOMPARE(liveWorksheets(), 1);
             const QStringList clicks = code == "g3" ? QStringList{} : QStringList{"click.wav", "click.wav"};

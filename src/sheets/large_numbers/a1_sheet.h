@@ -3,15 +3,8 @@
 // 5 to 9 a kanji reading to be written in digits. The numbers live in the
 // run-long digit table (a1_rules.h); the labels only show them.
 
-#include "worksheet/kind.h"
+#include <memory>
 
-class A1Sheet : public SheetKind {
-public:
-    void build(WorksheetForm& form) override;
-    void clearTexts(WorksheetForm& form) override;
-    void placeRows(WorksheetForm& form) override;
-    void setFontsAndTexts(WorksheetForm& form, const QString& rowFont) override;
-    void drawProblems(WorksheetForm& form) override;
-    void fillAnswers(WorksheetForm& form) override;
-    void printRows(WorksheetForm& form, PrintPage& page) override;
-};
+class SheetKind;
+
+std::unique_ptr<SheetKind> MakeA1Sheet();

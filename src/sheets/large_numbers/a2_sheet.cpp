@@ -1,7 +1,7 @@
 #include "sheets/large_numbers/a2_sheet.h"
 
 #include "worksheet/numbers.h"
-#include "worksheet/worksheet_form.h"
+#include "sheets/two_operand_page.h"
 
 namespace a2 {
 
@@ -89,37 +89,45 @@ QString Answer(int row, const QString& lq, const QString& kurai, const QString& 
 
 } // namespace a2
 
-A2Sheet::A2Sheet()
-    : OperandRowsSheet({
-          {
-              {"LQ", 800, 22, false, "question"},
-              {"kurai", 1800, 40, true, QStringLiteral("億")},
-              {"batu", 2300, 50, true, QStringLiteral("×")},
-              {"RQ", 2800, 60, false, "question"},
-          },
-          {"LQ", "RQ", "kurai", "batu"},
-          {"LQ", "kurai", "RQ", "batu"},
-          QStringLiteral("（　　  　　　　　　）"),
-          QStringLiteral("☆次のかけ算・わり算をしましょう。"),
-      })
+std::unique_ptr<SheetKind> MakeA2Sheet()
 {
-}
+    TwoOperandLayout l;
+    l.lqLeft = 800;
+    l.signLeft = 2300;
+    l.rqLeft = 2800;
+    l.tops = PerRow<int>::even(2000, 1000);
+    l.lqX = 22;
+    l.signX = 50;
+    l.rqX = 60;
+    l.printYs = PerRow<double>::even(40, 20);
+    l.bracket = QStringLiteral("（　　  　　　　　　）");
+    l.otherBracket = QStringLiteral("（　　　　　     　　　　　　　）");
+    l.instructions = {QStringLiteral("☆次のかけ算・わり算をしましょう。")};
+    l.scrollOrder = {QStringLiteral("LQ"), QStringLiteral("kurai"), QStringLiteral("RQ"), QStringLiteral("batu"),
+                     QStringLiteral("kakko"), QStringLiteral("ans")};
+    RowPage page = TwoOperandPage(l);
+    // The unit stands between the amount and the sign.
+    RowColumn kurai = SignColumn(QStringLiteral("kurai"), 1800, 40, {QStringLiteral("億")});
+    page.columns.insert(page.columns.begin() + 1, kurai);
 
-void A2Sheet::drawProblems(WorksheetForm& form)
-{
-    for (int i = 0; i < kRows; ++i) {
-        const a2::Problem p = a2::DrawRow(i);
-        form.at("LQ", i)->setCaption(p.lq);
-        form.at("kurai", i)->setCaption(p.kurai);
-        form.at("batu", i)->setCaption(p.batu);
-        form.at("RQ", i)->setCaption(p.rq);
-    }
-}
-
-void A2Sheet::fillAnswers(WorksheetForm& form)
-{
-    for (int i = 0; i < kRows; ++i)
-        form.at("ans", i)->setCaption(a2::Answer(i, form.at("LQ", i)->caption(),
-                                                 form.at("kurai", i)->caption(),
-                                                 form.at("RQ", i)->caption()));
+    SheetRules rules;
+    rules.draw = [] {
+        RowTexts t;
+        for (int i = 0; i < kSheetRows; ++i) {
+            const a2::Problem p = a2::DrawRow(i);
+            t.at(i, QStringLiteral("LQ")) = p.lq;
+            t.at(i, QStringLiteral("kurai")) = p.kurai;
+            t.at(i, QStringLiteral("batu")) = p.batu;
+            t.at(i, QStringLiteral("RQ")) = p.rq;
+        }
+        return t;
+    };
+    rules.answer = [](const RowTexts& c) {
+        RowTexts t;
+        for (int i = 0; i < kSheetRows; ++i)
+            t.at(i, QStringLiteral("ans")) =
+                a2::Answer(i, c(i, QStringLiteral("LQ")), c(i, QStringLiteral("kurai")), c(i, QStringLiteral("RQ")));
+        return t;
+    };
+    return std::make_unique<RowSheet>(std::move(page), std::move(rules));
 }

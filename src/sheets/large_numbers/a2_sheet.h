@@ -2,7 +2,9 @@
 // Worksheet a2: amounts in 億 and 兆 times 10 or 100, or divided by 10 or 100.
 // Each row has its own unit, sign and factor; only the amount is drawn.
 
-#include "sheets/large_numbers/operand_rows.h"
+#include <memory>
+
+class SheetKind;
 
 #include <QString>
 #include <array>
@@ -40,9 +42,4 @@ QString Answer(int row, const QString& lq, const QString& kurai, const QString& 
 
 } // namespace a2
 
-class A2Sheet : public OperandRowsSheet {
-public:
-    A2Sheet();
-    void drawProblems(WorksheetForm& form) override;
-    void fillAnswers(WorksheetForm& form) override;
-};
+std::unique_ptr<SheetKind> MakeA2Sheet();

@@ -1,7 +1,7 @@
 #include "sheets/large_numbers/a3_sheet.h"
 
 #include "worksheet/numbers.h"
-#include "worksheet/worksheet_form.h"
+#include "sheets/two_operand_page.h"
 
 namespace a3 {
 
@@ -59,34 +59,36 @@ QString Answer(const QString& lq, const QString& rq)
 
 } // namespace a3
 
-A3Sheet::A3Sheet()
-    : OperandRowsSheet({
-          {
-              {"LQ", 1000, 30, false, "question"},
-              {"batu", 2300, 50, true, QStringLiteral("×")},
-              {"RQ", 2800, 60, false, "question"},
-          },
-          {"LQ", "RQ", "batu"},
-          {"LQ", "RQ", "batu"},
-          QStringLiteral("（　　    　　　　　）"),
-          QStringLiteral("☆次のかけ算をしましょう。"),
-      })
+std::unique_ptr<SheetKind> MakeA3Sheet()
 {
-}
+    TwoOperandLayout l;
+    l.signLeft = 2300;
+    l.rqLeft = 2800;
+    l.signX = 50;
+    l.rqX = 60;
+    l.printYs = PerRow<double>::even(40, 20);
+    l.bracket = QStringLiteral("（　　    　　　　　）");
+    l.otherBracket = QStringLiteral("（　　　　　     　　　　　　　）");
+    l.instructions = {QStringLiteral("☆次のかけ算をしましょう。")};
+    l.scrollOrder = {QStringLiteral("LQ"), QStringLiteral("RQ"), QStringLiteral("batu"), QStringLiteral("kakko"),
+                     QStringLiteral("ans")};
 
-void A3Sheet::drawProblems(WorksheetForm& form)
-{
-    for (int i = 0; i < kRows; ++i) {
-        const a3::Problem p = a3::DrawRow(i);
-        form.at("LQ", i)->setCaption(p.lq);
-        form.at("batu", i)->setCaption(QStringLiteral("×"));
-        form.at("RQ", i)->setCaption(p.rq);
-    }
-}
-
-void A3Sheet::fillAnswers(WorksheetForm& form)
-{
-    for (int i = 0; i < kRows; ++i)
-        form.at("ans", i)->setCaption(a3::Answer(form.at("LQ", i)->caption(),
-                                                 form.at("RQ", i)->caption()));
+    SheetRules rules;
+    rules.draw = [] {
+        RowTexts t;
+        for (int i = 0; i < kSheetRows; ++i) {
+            const a3::Problem p = a3::DrawRow(i);
+            t.at(i, QStringLiteral("LQ")) = p.lq;
+            t.at(i, QStringLiteral("batu")) = QStringLiteral("×");
+            t.at(i, QStringLiteral("RQ")) = p.rq;
+        }
+        return t;
+    };
+    rules.answer = [](const RowTexts& c) {
+        RowTexts t;
+        for (int i = 0; i < kSheetRows; ++i)
+            t.at(i, QStringLiteral("ans")) = a3::Answer(c(i, QStringLiteral("LQ")), c(i, QStringLiteral("RQ")));
+        return t;
+    };
+    return std::make_unique<RowSheet>(TwoOperandPage(l), std::move(rules));
 }

@@ -2,7 +2,9 @@
 // Worksheet a3: multiplications with products of five to nine digits; each
 // row has its own kind of factors, both drawn.
 
-#include "sheets/large_numbers/operand_rows.h"
+#include <memory>
+
+class SheetKind;
 
 #include <QString>
 #include <array>
@@ -38,9 +40,4 @@ QString Answer(const QString& lq, const QString& rq);
 
 } // namespace a3
 
-class A3Sheet : public OperandRowsSheet {
-public:
-    A3Sheet();
-    void drawProblems(WorksheetForm& form) override;
-    void fillAnswers(WorksheetForm& form) override;
-};
+std::unique_ptr<SheetKind> MakeA3Sheet();

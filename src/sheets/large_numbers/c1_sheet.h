@@ -2,7 +2,9 @@
 // Worksheet c1, 四捨五入: ten whole numbers of five to eight digits, rounded
 // half up at the place their instruction line names.
 
-#include "worksheet/kind.h"
+#include <memory>
+
+class SheetKind;
 
 #include <QString>
 #include <array>
@@ -24,12 +26,4 @@ QString Answer(int row, const QString& number);
 
 } // namespace c1
 
-class C1Sheet : public SheetKind {
-public:
-    void build(WorksheetForm& form) override;
-    void placeRows(WorksheetForm& form) override;
-    void setFontsAndTexts(WorksheetForm& form, const QString& rowFont) override;
-    void drawProblems(WorksheetForm& form) override;
-    void fillAnswers(WorksheetForm& form) override;
-    void printRows(WorksheetForm& form, PrintPage& page) override;
-};
+std::unique_ptr<SheetKind> MakeC1Sheet();

@@ -2,7 +2,9 @@
 // Worksheet c2, がい数のたし算・ひき算: each number of a row is rounded half up
 // to the row's place first, then the rounded values are added or subtracted.
 
-#include "worksheet/kind.h"
+#include <memory>
+
+class SheetKind;
 
 #include <QString>
 #include <array>
@@ -32,12 +34,4 @@ QString Answer(int row, const QString& left, const QString& right);
 
 } // namespace c2
 
-class C2Sheet : public SheetKind {
-public:
-    void build(WorksheetForm& form) override;
-    void placeRows(WorksheetForm& form) override;
-    void setFontsAndTexts(WorksheetForm& form, const QString& rowFont) override;
-    void drawProblems(WorksheetForm& form) override;
-    void fillAnswers(WorksheetForm& form) override;
-    void printRows(WorksheetForm& form, PrintPage& page) override;
-};
+std::unique_ptr<SheetKind> MakeC2Sheet();

@@ -9,8 +9,8 @@
 
 #include "settings/shared_settings.h"
 #include "sheets/large_numbers/a1_rules.h"
-#include "worksheet/print_page.h"
-#include "worksheet/registry.h"
+#include "page/print_page.h"
+#include "sheets/registry.h"
 #include "worksheet/worksheet_form.h"
 
 #include <QScrollBar>

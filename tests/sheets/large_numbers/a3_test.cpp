@@ -7,8 +7,8 @@
 #include "sheets/large_numbers/a3_sheet.h"
 #include "sheets/large_numbers/operand_rows_checks.h"
 #include "settings/shared_settings.h"
-#include "worksheet/print_page.h"
-#include "worksheet/registry.h"
+#include "page/print_page.h"
+#include "sheets/registry.h"
 #include "worksheet/worksheet_form.h"
 
 #include <QTemporaryDir>

@@ -6,8 +6,8 @@
 #include "sheets/large_numbers/rounding.h"
 #include "platform/random_source.h"
 #include "settings/shared_settings.h"
-#include "worksheet/print_page.h"
-#include "worksheet/registry.h"
+#include "page/print_page.h"
+#include "sheets/registry.h"
 #include "worksheet/worksheet_form.h"
 
 #include <QScrollBar>

@@ -5,7 +5,7 @@
 #include "settings/shared_settings.h"
 #include "support/doubles.h"
 #include "support/pdf.h"
-#include "worksheet/print_page.h"
+#include "page/print_page.h"
 #include "worksheet/worksheet_form.h"
 
 #include <QScrollBar>

@@ -1,7 +1,7 @@
 // Page labels size themselves to their text and keep their alignment's anchor.
 #include "support/testmain.h"
-#include "worksheet/page_label.h"
-#include "worksheet/twips.h"
+#include "page/page_label.h"
+#include "page/twips.h"
 
 class PageLabelTest : public QObject {
     Q_OBJECT

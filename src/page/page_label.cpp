@@ -1,5 +1,5 @@
-#include "worksheet/page_label.h"
-#include "worksheet/twips.h"
+#include "page/page_label.h"
+#include "page/twips.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -138,7 +138,6 @@ void PageLabel::setLeft(double t)
 void PageLabel::setTop(double t)
 {
     top_ = t;
-    placed_ = true;
     if (!deferred_)
         applyGeometry();
 }
@@ -191,13 +190,11 @@ PageRect::PageRect(QWidget* parent, const QString& objectName, double left, doub
     setObjectName(objectName);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setTop(top);
-    placed_ = false;
 }
 
 void PageRect::setTop(double t)
 {
     top_ = t;
-    placed_ = true;
     setGeometry(twips::toPixels(left_), twips::toPixels(top_), twips::toPixels(width_), twips::toPixels(height_));
 }
 

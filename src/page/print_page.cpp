@@ -1,4 +1,4 @@
-#include "worksheet/print_page.h"
+#include "page/print_page.h"
 
 #include <QFont>
 #include <QFontMetricsF>

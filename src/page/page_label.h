@@ -41,11 +41,6 @@ public:
     void setTop(double t);
     void moveTwips(double left, double top) { setLeft(left); setTop(top); }
 
-    // Set when the Top is written; the frame clears it before a load to learn
-    // which elements the load placed.
-    bool placed() const { return placed_; }
-    void clearPlaced() { placed_ = false; }
-
     // While deferred, text and font changes only mark the label; it measures
     // its text and takes its place once, when deferral ends (or when asked
     // for its size). A load changes most labels several times.
@@ -63,7 +58,6 @@ private:
     mutable bool dirty_ = false;
     mutable double left_ = 0, width_ = 0, height_ = 0;
     double top_ = 0;
-    bool placed_ = false;
 };
 
 // The outline rectangles of the page header.
@@ -76,8 +70,6 @@ public:
     double top() const { return top_; }
     void setTop(double t);
     int penWidth() const { return pen_; }
-    bool placed() const { return placed_; }
-    void clearPlaced() { placed_ = false; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -85,5 +77,4 @@ protected:
 private:
     double left_, top_, width_, height_;
     int pen_;
-    bool placed_ = false;
 };

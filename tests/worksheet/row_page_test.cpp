@@ -1,0 +1,226 @@
+// The row page on a small kind of its own: what the frame does from the
+// table alone (start texts, places, fonts, scrolling, printing, the Font
+// button), and that a table naming no label fails when the window is built.
+#include "support/doubles.h"
+#include "support/testmain.h"
+#include "support/worksheets.h"
+
+#include "page/print_page.h"
+#include "settings/shared_settings.h"
+#include "worksheet/row_page.h"
+#include "worksheet/worksheet_form.h"
+
+#include <QScrollBar>
+
+namespace {
+
+// Two instruction lines, the second heading rows 5 to 9 on paper.
+KindDefinition probeDefinition()
+{
+    KindDefinition k = *FindKindDefinition("b1");
+    k.code = "zz";
+    return k;
+}
+
+RowPage probePage()
+{
+    RowPage p;
+    RowColumn lq = ProblemColumn("LQ", PerRow<int>::blocks(800, 900), 20, {"design", "ＭＳ 明朝", 9.75});
+    RowColumn sign = SignColumn("batu", 2000, PerRow<double>::blocks(40, kNotPrinted));
+    sign.startText = QString("÷");
+    RowColumn bracket = BracketColumn(4500, "（　　）", "x");
+    RowColumn fixed;
+    fixed.name = "Lkakko";
+    fixed.role = ColumnRole::Fixed;
+    fixed.left = 3000;
+    fixed.design = {"(", "ＭＳ ゴシック", 12};
+    fixed.printX = 70;
+    fixed.restyle = Restyle::None;
+    RowColumn ans = AnswerColumn("ans", 5000, 100);
+    ans.topOffset = 50;
+    ans.size = -2;
+    RowColumn bar = ProblemColumn("bar", 6000, kNotPrinted);
+    bar.restyle = Restyle::SizeOnly;
+    bar.restyleOffset = 6;
+    RowColumn one = ProblemColumn("Akakko", 7000, 80);
+    one.single = true;
+    one.singleRow = 4;
+    p.columns = {lq, sign, fixed, bracket, ans, bar, one};
+    p.tops = PerRow<int>::even(2000, 1000);
+    p.printYs = PerRow<double>::even(45, 20);
+    p.scrollOrder = {"batu", "LQ", "Lkakko", "kakko", "ans", "bar", "Akakko"};
+    p.instructions = {"☆一つめ", "☆二つめ"};
+    return p;
+}
+
+SheetRules probeRules()
+{
+    SheetRules r;
+    r.draw = [] {
+        RowTexts t;
+        for (int i = 0; i < kSheetRows; ++i)
+            t.at(i, "LQ") = QString::number(10 + i);
+        t.at(4, "Akakko") = "(";
+        return t;
+    };
+    r.answer = [](const RowTexts& c) {
+        RowTexts t;
+        for (int i = 0; i < kSheetRows; ++i)
+            t.at(i, "ans") = "=" + c(i, "LQ") + c(i, "batu");
+        return t;
+    };
+    return r;
+}
+
+std::unique_ptr<WorksheetForm> openProbe(RowPage page = probePage(), SheetRules rules = probeRules())
+{
+    auto f = std::make_unique<WorksheetForm>(probeDefinition(), std::make_unique<RowSheet>(std::move(page), std::move(rules)));
+    f->load();
+    return f;
+}
+
+} // namespace
+
+class RowPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { testsupport::resetSettings(); }
+
+    void loadFollowsTheTable()
+    {
+        doubles::TestServices t;
+        auto f = openProbe();
+        // Start texts: problems and answers emptied then drawn, a given start text, design texts kept.
+        QCOMPARE(f->at("LQ", 7)->caption(), QString("17"));
+        QCOMPARE(f->at("batu", 7)->caption(), QString("÷"));
+        QCOMPARE(f->at("Lkakko", 7)->caption(), QString("("));
+        QCOMPARE(f->at("ans", 7)->caption(), QString());
+        QCOMPARE(f->at("kakko", 7)->caption(), QString("（　　）"));
+        QCOMPARE(f->at("Akakko")->caption(), QString("("));
+        QVERIFY(!f->label("Akakko", 4));
+        QCOMPARE(f->at("mondai2")->caption(), QString("☆二つめ"));
+        // Places: per-row Lefts, the row Tops, offsets.
+        QCOMPARE(f->at("LQ", 4)->left(), 800.0);
+        QCOMPARE(f->at("LQ", 5)->left(), 900.0);
+        QCOMPARE(f->at("ans", 3)->top(), 5050.0);
+        QCOMPARE(f->at("Akakko")->top(), 6000.0);
+        // Fonts: row font at S + size; fixed and bracket labels keep theirs.
+        const QString rowFamily = f->at("mondai1")->fontName();
+        QCOMPARE(f->at("LQ", 0)->font().family(), rowFamily);
+        QCOMPARE(f->at("LQ", 0)->fontSize(), 18.0);
+        QCOMPARE(f->at("ans", 0)->fontSize(), 16.0);
+        QCOMPARE(f->at("Lkakko", 0)->fontSize(), 12.0);
+        QCOMPARE(f->at("kakko", 9)->fontSize(), 18.0);
+        QCOMPARE(f->at("kakko", 9)->font().family(), QString("ＭＳ ゴシック"));
+    }
+
+    void answersAndScrolling()
+    {
+        doubles::TestServices t;
+        auto f = openProbe();
+        f->answer();
+        QCOMPARE(f->at("ans", 2)->caption(), QString("=12÷"));
+        QStringList order;
+        for (const auto& e : f->scrollElements())
+            order << e.widget->objectName();
+        QCOMPARE(order.size(), 6 + 6 * 10 + 1);
+        QCOMPARE(order.mid(0, 7), (QStringList{"midasi", "wakul", "wakus", "sname", "mondai1", "mondai2", "batu(0)"}));
+        QCOMPARE(order.last(), QString("Akakko"));
+        f->scrollBar()->setValue(6400);
+        QCOMPARE(f->at("ans", 9)->top(), 11050.0 - 6400);
+        QCOMPARE(f->at("Akakko")->top(), 6000.0 - 6400);
+        QCOMPARE(f->at("LQ", 9)->left(), 900.0);
+        f->scrollBar()->setValue(0);
+        QCOMPARE(f->at("ans", 9)->top(), 11050.0);
+    }
+
+    // Rows with the bracket, the further instruction line before row 5,
+    // the answers only once answered; rows a column leaves out stay out.
+    void printedPage()
+    {
+        doubles::TestServices t;
+        auto f = openProbe();
+        auto texts = [](const PrintPage& page) {
+            QStringList s;
+            for (const PrintOp& op : page.ops())
+                if (op.kind == PrintOp::Kind::Text && op.y >= 30)
+                    s << QString("%1,%2:%3").arg(op.x).arg(op.y).arg(op.text);
+            return s;
+        };
+        PrintPage before;
+        f->printSheet(before);
+        const QStringList b = texts(before);
+        QCOMPARE(b.mid(0, 6), (QStringList{"10,30:☆一つめ", "20,45:10", "40,45:÷", "70,45:(", "90,45:（", "150,45:）"}));
+        QVERIFY(b.contains("80,125:("));
+        QVERIFY(b.contains("10,135:☆二つめ"));
+        QCOMPARE(b.indexOf("10,135:☆二つめ"), b.indexOf("150,125:）") + 1);
+        QVERIFY(!b.contains("40,145:÷"));   // the sign is left out below row 4
+        QVERIFY(!b.join(' ').contains("=1"));
+        f->answer();
+        PrintPage after;
+        f->printSheet(after);
+        const QStringList a = texts(after);
+        QCOMPARE(a.size(), b.size() + 10);
+        QCOMPARE(a.last(), QString("100,225:=19÷"));
+    }
+
+    void fontButtonRestylesByColumn()
+    {
+        doubles::TestServices t;
+        auto f = openProbe();
+        t.fontDialog.next = platform::ChosenFont{"IPAGothic", 20};
+        f->fontClick();
+        QCOMPARE(f->at("LQ", 3)->font().family(), QString("IPAGothic"));
+        QCOMPARE(f->at("LQ", 3)->fontSize(), 20.0);
+        QCOMPARE(f->at("ans", 3)->fontSize(), 20.0);
+        QCOMPARE(f->at("bar", 3)->fontSize(), 26.0);
+        QVERIFY(f->at("bar", 3)->font().family() != QString("IPAGothic"));
+        QCOMPARE(f->at("Lkakko", 3)->fontSize(), 12.0);
+        QCOMPARE(f->at("kakko", 3)->fontSize(), 18.0);
+        QCOMPARE(f->at("Akakko")->fontSize(), 20.0);
+        QCOMPARE(f->at("mondai2")->fontSize(), 20.0);
+    }
+
+    // A table that names no label is found when the window is built or
+    // first drawn, never skipped.
+    void wrongNamesFail()
+    {
+        doubles::TestServices t;
+        RowPage badScroll = probePage();
+        badScroll.scrollOrder.push_back("RQ");
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, openProbe(badScroll));
+        RowPage badLines = probePage();
+        badLines.instructions.pop_back();
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, openProbe(badLines));
+        SheetRules badDraw = probeRules();
+        badDraw.draw = [] {
+            RowTexts t;
+            t.at(0, "CQ") = "1";
+            return t;
+        };
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, openProbe(probePage(), badDraw));
+        SheetRules badSingle = probeRules();
+        badSingle.draw = [] {
+            RowTexts t;
+            t.at(3, "Akakko") = "(";
+            return t;
+        };
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, openProbe(probePage(), badSingle));
+    }
+
+    // An answer rule that fails leaves the window as it was.
+    void failingAnswerKeepsTheWindow()
+    {
+        doubles::TestServices t;
+        SheetRules rules = probeRules();
+        rules.answer = [](const RowTexts&) -> RowTexts { throw std::runtime_error("no answer"); };
+        auto f = openProbe(probePage(), rules);
+        f->answer();
+        QCOMPARE(f->at("ans", 0)->caption(), QString());
+        QCOMPARE(f->at("LQ", 0)->caption(), QString("10"));
+        QCOMPARE(SharedSettings().AnswerFlag, qint16(1));
+    }
+};
+
+VORNIKEL_TEST_MAIN(RowPageTest)
+#include "row_page_test.moc"
