@@ -3,6 +3,7 @@
 
 #include "sheets/registry.h"
 #include "sheets/division/division_sheet.h"
+#include "sheets/expressions/d2_sheet.h"
 #include "sheets/large_numbers/a1_sheet.h"
 #include "sheets/large_numbers/a2_sheet.h"
 #include "sheets/large_numbers/a3_sheet.h"
@@ -46,6 +47,7 @@ const std::map<QString, Maker>& makers()
         {"b6", [] { return MakeDivisionSheet("b6"); }},
         {"c1", MakeC1Sheet},
         {"c2", MakeC2Sheet},
+        {"d2", MakeD2Sheet},
     };
     return m;
 }

@@ -24,6 +24,10 @@ namespace {
 
 int liveWorksheets()
 {
+    // What the event loop would deliver: every posted event, then the
+    // deferred deletes. Left undelivered, the events posted to the closed
+    // windows' labels would pile up in the queue and read as a leak.
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     int n = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -361,12 +365,17 @@ private slots:
             depthSeen = std::max(depthSeen, int(QThread::currentThread()->loopLevel()));
             return new QWidget;
         });
-        nav.toWorksheet("g5");
+        // The kinds the run goes through, each regenerated and reopened alike.
+        const QStringList kinds{"g5", "d2"};
         auto regenerateMany = [&](int n) {
-            for (int i = 0; i < n; ++i) {
-                auto* f = qobject_cast<WorksheetForm*>(nav.current());
-                QTest::mouseClick(f->button("Command3"), Qt::LeftButton);
-                QCOMPARE(liveWorksheets(), 1);   // also lets the closed window go, as the event loop would
+            for (const QString& code : kinds) {
+                nav.toWorksheet(code);
+                for (int i = 0; i < n; ++i) {
+                    auto* f = qobject_cast<WorksheetForm*>(nav.current());
+                    QTest::mouseClick(f->button("Command3"), Qt::LeftButton);
+                    QCOMPARE(liveWorksheets(), 1);   // also lets the closed window go, as the event loop would
+                    QCOMPARE(qobject_cast<WorksheetForm*>(nav.current())->kindDefinition().code, code);
+                }
             }
         };
         regenerateMany(100);
@@ -376,7 +385,7 @@ private slots:
             auto* f = qobject_cast<WorksheetForm*>(nav.current());
             QTest::mouseClick(f->button("Command4"), Qt::LeftButton);
             QCOMPARE(liveWorksheets(), 0);
-            nav.toWorksheet("g5");
+            nav.toWorksheet(kinds[i % kinds.size()]);
         }
         QCOMPARE(liveWorksheets(), 1);
         QCOMPARE(QThread::currentThread()->loopLevel(), 0);

@@ -1,30 +1,16 @@
 #include "support/doubles.h"
 #include "support/testmain.h"
 #include "sheets/expressions/d2_rules.h"
+#include "sheets/expressions/d2_scripted_rows.h"
 
 #include <cmath>
 #include <set>
 
 namespace {
 
-using Four = std::array<int, 4>;
+using d2test::Four;
+using d2test::kSmall;
 using Tries = QList<Four>;
-
-// The fraction that makes floor(n * R) + 2 give value.
-float large(int v) { return (v - 2 + 0.5f) / 100.0f; }
-float small(int v) { return (v - 2 + 0.5f) / 10.0f; }
-
-// Which operands each row draws small, written out from the row table.
-const bool kSmall[10][4] = {
-    {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 1, 1, 1}, {0, 0, 1, 0}, {0, 0, 0, 0},
-    {0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 1},
-};
-
-void script(doubles::ScriptedRandom& random, int row, Four v)
-{
-    for (int k = 0; k < 4; ++k)
-        random.script.push_back(kSmall[row][k] ? small(v[k]) : large(v[k]));
-}
 
 // A caption as the load writes it: one blank, then the digits.
 int number(const QString& s)
@@ -124,7 +110,7 @@ private slots:
             const auto& t = tries[k];
             const bool last = k + 1 == tries.size();
             QCOMPARE(d2::Accepted(row, {t[0], t[1], t[2], t[3]}), last);
-            script(services.random, row, t);
+            d2test::script(services.random, row, t);
         }
         const d2::Problem p = d2::DrawProblem(row);
         QCOMPARE(services.random.draws, 4L * tries.size());
