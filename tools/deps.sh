@@ -2,8 +2,8 @@
 # Installs the Debian packages that building, running and testing need,
 # only when some are missing. Sourced by run.sh and test.sh.
 VORNIKEL_PACKAGES="build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools
-  libgl-dev qt6-translations-l10n libasound2-dev libsndfile1-dev libfontconfig-dev
-  fonts-ipafont-mincho fonts-ipafont-gothic poppler-utils libbenchmark-dev locales"
+  libgl-dev qt6-translations-l10n libasound2-dev libsndfile1-dev libfontconfig-dev libcups2-dev
+  fonts-ipafont-mincho fonts-ipafont-gothic poppler-utils libbenchmark-dev locales cups-daemon"
 
 vornikel_install_deps() {
   local missing=()

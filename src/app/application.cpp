@@ -6,6 +6,7 @@
 #include "app/navigator.h"
 #include "app/program.h"
 #include "platform/alsa_sound_player.h"
+#include "platform/cups_print_spooler.h"
 #include "platform/fontconfig_font_lookup.h"
 #include "platform/help_viewer.h"
 #include "platform/lockfile_instance_lock.h"
@@ -14,6 +15,7 @@
 #include "platform/qt_printer_dialog.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
+#include "platform/startup.h"
 #include "platform/translations.h"
 
 #include <QApplication>
@@ -31,6 +33,7 @@ void installServices()
     static platform::QtMessageBoxes messages;
     static platform::QtFontDialog fontDialog;
     static platform::QtPrinterDialog printerDialog;
+    static platform::CupsPrintSpooler spooler;
     static platform::FontconfigFontLookup fontLookup;
     s.instanceLock = &lock;
     s.help = &help;
@@ -39,6 +42,7 @@ void installServices()
     s.messages = &messages;
     s.fontDialog = &fontDialog;
     s.printerDialog = &printerDialog;
+    s.spooler = &spooler;
     s.fontLookup = &fontLookup;
     if (QCoreApplication* app = QCoreApplication::instance())
         platform::installTranslations(*app);
@@ -68,6 +72,18 @@ int run()
     if (!start() || program::ended())
         return 0;
     return QApplication::exec();
+}
+
+int runProcess(int argc, char** argv, const std::function<void(QApplication&)>& ready)
+{
+    // The program's files lie beside its real file, wherever it was started from.
+    platform::prepareProcess(platform::programDirectory());
+    QApplication app(argc, argv);
+    // Only the end window, the splash's close box and a second copy end the program.
+    app.setQuitOnLastWindowClosed(false);
+    if (ready)
+        ready(app);
+    return run();
 }
 
 } // namespace application

@@ -2,6 +2,10 @@
 // The program's start: the real platform services, the window factories of
 // the navigator, then the splash window's load.
 
+#include <functional>
+
+class QApplication;
+
 namespace application {
 
 // Installs the services of the real system (sound, messages, dialogs, font
@@ -14,5 +18,9 @@ void installWindowFactories();
 bool start();
 // All of the above, then the event loop; the process's exit code.
 int run();
+// The whole process as main() runs it: the program's files found beside its
+// real file, the QApplication, then run(). `ready` sees the QApplication
+// before run() (a benchmark watches for the first window through it).
+int runProcess(int argc, char** argv, const std::function<void(QApplication&)>& ready = {});
 
 } // namespace application

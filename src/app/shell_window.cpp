@@ -4,6 +4,7 @@
 #include "app/artwork.h"
 #include "page/page_label.h"
 #include "page/twips.h"
+#include "platform/plain_background.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -39,10 +40,7 @@ ShellWindow::ShellWindow(const QString& objectName, const QString& caption, cons
     inner_->setObjectName(QStringLiteral("inner"));
     inner_->setFixedSize(twips::toPixels(design.width), twips::toPixels(design.height));
     // Only the inner area takes the colour, so a menu bar keeps the system's.
-    QPalette pal = inner_->palette();
-    pal.setColor(QPalette::Window, design.background);
-    inner_->setPalette(pal);
-    inner_->setAutoFillBackground(true);
+    platform::setPlainBackground(inner_, design.background);
     layout->addWidget(inner_);
     applyGeometry();
 }

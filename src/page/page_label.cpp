@@ -16,6 +16,7 @@ PageLabel::PageLabel(QWidget* parent, const QString& objectName) : QLabel(parent
     setMargin(0);
     setIndent(0);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    font_ = QLabel::font();
     changed();
 }
 
@@ -28,8 +29,26 @@ void PageLabel::setAutoSize(bool on)
 void PageLabel::setDeferred(bool on)
 {
     deferred_ = on;
-    if (!on)
-        refit();
+    if (on)
+        return;
+    if (fontPending_) {
+        fontPending_ = false;
+        QLabel::setFont(font_);
+    }
+    if (textPending_) {
+        textPending_ = false;
+        QLabel::setText(text_);
+    }
+    refit();
+}
+
+void PageLabel::applyFont()
+{
+    if (deferred_)
+        fontPending_ = true;
+    else
+        QLabel::setFont(font_);
+    changed();
 }
 
 void PageLabel::changed()
@@ -70,35 +89,33 @@ void PageLabel::setFixedTwipsSize(double width, double height)
 
 void PageLabel::setCaption(const QString& t)
 {
-    if (t == text())
+    if (t == text_)
         return;
-    setText(t);
+    text_ = t;
+    if (deferred_)
+        textPending_ = true;
+    else
+        QLabel::setText(t);
     changed();
 }
 
 void PageLabel::setFontName(const QString& name)
 {
-    QFont f = font();
-    f.setFamilies({name});
-    setFont(f);
-    changed();
+    font_.setFamilies({name});
+    applyFont();
 }
 
 void PageLabel::setFontSize(double points)
 {
-    QFont f = font();
-    f.setPointSizeF(points);
-    setFont(f);
-    changed();
+    font_.setPointSizeF(points);
+    applyFont();
 }
 
 void PageLabel::setFontStyle(bool bold, bool italic)
 {
-    QFont f = font();
-    f.setBold(bold);
-    f.setItalic(italic);
-    setFont(f);
-    changed();
+    font_.setBold(bold);
+    font_.setItalic(italic);
+    applyFont();
 }
 
 void PageLabel::setDesign(const QString& caption, const QString& fontName, double points)
@@ -110,12 +127,12 @@ void PageLabel::setDesign(const QString& caption, const QString& fontName, doubl
 
 QString PageLabel::fontName() const
 {
-    return QFontInfo(font()).family();
+    return QFontInfo(font_).family();
 }
 
 double PageLabel::fontSize() const
 {
-    return font().pointSizeF();
+    return font_.pointSizeF();
 }
 
 void PageLabel::setColor(const QColor& c)
@@ -150,8 +167,8 @@ void PageLabel::measure() const
         return;
     dirty_ = false;
     if (autoSize_) {
-        QFontMetricsF fm(font());
-        const double w = text().isEmpty() ? 0.0 : twips::fromPixels(std::ceil(fm.horizontalAdvance(text())));
+        QFontMetricsF fm(font_);
+        const double w = text_.isEmpty() ? 0.0 : twips::fromPixels(std::ceil(fm.horizontalAdvance(text_)));
         const double h = twips::fromPixels(std::ceil(fm.height()));
         switch (anchor_) {
         case Anchor::Left:

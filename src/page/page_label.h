@@ -20,7 +20,11 @@ public:
     void setAutoSize(bool on);
     void setFixedTwipsSize(double width, double height);
 
-    QString caption() const { return text(); }
+    // The caption and font as given: while deferred they reach the widget
+    // only when deferral ends, so these (not QLabel's) are the ones to read.
+    QString caption() const { return text_; }
+    QString text() const { return text_; }
+    const QFont& font() const { return font_; }
     void setCaption(const QString& text);
 
     // The font name as set, and the family the platform really shows.
@@ -41,13 +45,15 @@ public:
     void setTop(double t);
     void moveTwips(double left, double top) { setLeft(left); setTop(top); }
 
-    // While deferred, text and font changes only mark the label; it measures
-    // its text and takes its place once, when deferral ends (or when asked
-    // for its size). A load changes most labels several times.
+    // While deferred, text and font changes are kept by the label alone; the
+    // widget takes them, measures its text and takes its place once, when
+    // deferral ends (what is asked meanwhile is answered from what was
+    // given). A load changes most labels several times.
     void setDeferred(bool on);
 
 private:
     void changed();
+    void applyFont();
     void measure() const;
     void refit();
     void applyGeometry();
@@ -55,6 +61,10 @@ private:
     Anchor anchor_ = Anchor::Left;
     bool autoSize_ = true;
     bool deferred_ = false;
+    bool fontPending_ = false;
+    bool textPending_ = false;
+    QString text_;
+    QFont font_;
     mutable bool dirty_ = false;
     mutable double left_ = 0, width_ = 0, height_ = 0;
     double top_ = 0;

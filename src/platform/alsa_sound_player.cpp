@@ -6,8 +6,14 @@
 #include <alsa/asoundlib.h>
 #include <sndfile.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace platform {
@@ -34,8 +40,22 @@ struct SoundFile {
     SF_INFO info{};
     explicit SoundFile(const QString& path)
     {
-        handle = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-        if (handle && (info.channels < 1 || info.samplerate < 1)) {
+        // Opened without waiting (a pipe's open would wait for a writer),
+        // then played only when it is a regular file.
+        const int fd = ::open(QFile::encodeName(path).constData(),
+                              O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)
+            || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+            ::close(fd);
+            return;
+        }
+        handle = sf_open_fd(fd, SFM_READ, &info, /*close_desc*/ SF_TRUE);
+        if (!handle)
+            return;   // libsndfile has closed fd
+        if (info.channels < 1 || info.samplerate < 1) {
             sf_close(handle);
             handle = nullptr;
         }
@@ -88,21 +108,63 @@ bool openDevice(Pcm& pcm, const QString& device, const SF_INFO& info,
 
 } // namespace
 
-AlsaSoundPlayer::AlsaSoundPlayer(QString device) : device_(std::move(device))
+// Everything the worker thread touches. The thread holds it too, so a worker
+// left behind by the destructor never reaches freed memory.
+struct AlsaSoundPlayer::Worker {
+    explicit Worker(QString d) : device(std::move(d)) {}
+
+    void run();
+    // Plays one file until it ends or request generation moves past gen.
+    void playFile(const QString& path, std::uint64_t gen);
+    bool superseded(std::uint64_t gen) const { return quitting || generation != gen; }
+    void setCurrent(const QString& path)
+    {
+        std::lock_guard lock(mutex);
+        current = path;
+    }
+
+    const QString device;
+
+    mutable std::mutex mutex;
+    std::condition_variable wake;      // worker: a request came in, or quit
+    std::condition_variable finished;  // callers: the worker caught up or left
+    QString pendingPath;
+    std::uint64_t requested = 0;       // generation of the newest request
+    std::uint64_t taken = 0;           // generation the worker took last
+    std::uint64_t done = 0;            // generation the worker finished last
+    bool quit = false;
+    bool exited = false;               // run() has returned
+    QString current;
+
+    std::atomic<std::uint64_t> generation{0};  // mirror of requested for the hot loop
+    std::atomic<bool> quitting{false};
+    std::atomic<std::uint64_t> framesWritten{0};
+};
+
+AlsaSoundPlayer::AlsaSoundPlayer(QString device)
+    : worker_(std::make_shared<Worker>(std::move(device)))
 {
     silenceAlsaOnce();
-    worker_ = std::thread([this] { run(); });
+    thread_ = std::thread([w = worker_] { w->run(); });
 }
 
 AlsaSoundPlayer::~AlsaSoundPlayer()
 {
-    {
-        std::lock_guard lock(mutex_);
-        quit_ = true;
-        quitting_ = true;
-    }
-    wake_.notify_all();
-    worker_.join();
+    Worker& w = *worker_;
+    std::unique_lock lock(w.mutex);
+    w.quit = true;
+    w.quitting = true;
+    w.wake.notify_all();
+    // A worker between chunks sees quit within milliseconds; one stuck in a
+    // device's open or in a library call may never return, and the end of the
+    // program must not wait for it.
+    const bool left = w.finished.wait_for(lock, std::chrono::milliseconds(kQuitWaitMillis),
+                                          [&] { return w.exited; });
+    lock.unlock();
+    if (left)
+        thread_.join();
+    else
+        thread_.detach();
 }
 
 void AlsaSoundPlayer::play(const QString& fileName, bool wait)
@@ -110,66 +172,63 @@ void AlsaSoundPlayer::play(const QString& fileName, bool wait)
     // The name counts from the directory current now, not when the worker
     // gets to it.
     const QString path = QDir::current().absoluteFilePath(fileName);
-    std::unique_lock lock(mutex_);
-    pendingPath_ = path;
-    const std::uint64_t gen = ++requested_;
-    generation_ = gen;
-    wake_.notify_all();
+    Worker& w = *worker_;
+    std::unique_lock lock(w.mutex);
+    w.pendingPath = path;
+    const std::uint64_t gen = ++w.requested;
+    w.generation = gen;
+    w.wake.notify_all();
     if (wait)
-        finished_.wait(lock, [&] { return done_ >= gen || quit_; });
+        w.finished.wait(lock, [&] { return w.done >= gen || w.quit; });
 }
 
 QString AlsaSoundPlayer::currentFile() const
 {
-    std::lock_guard lock(mutex_);
-    return current_;
+    std::lock_guard lock(worker_->mutex);
+    return worker_->current;
+}
+
+std::uint64_t AlsaSoundPlayer::framesWritten() const
+{
+    return worker_->framesWritten.load();
 }
 
 bool AlsaSoundPlayer::waitForIdle(int msTimeout)
 {
-    std::unique_lock lock(mutex_);
-    return finished_.wait_for(lock, std::chrono::milliseconds(msTimeout),
-                              [&] { return done_ == requested_; });
+    Worker& w = *worker_;
+    std::unique_lock lock(w.mutex);
+    return w.finished.wait_for(lock, std::chrono::milliseconds(msTimeout),
+                               [&] { return w.done == w.requested; });
 }
 
-void AlsaSoundPlayer::run()
+void AlsaSoundPlayer::Worker::run()
 {
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(mutex);
     for (;;) {
-        wake_.wait(lock, [&] { return quit_ || taken_ != requested_; });
-        if (quit_)
+        wake.wait(lock, [&] { return quit || taken != requested; });
+        if (quit)
             break;
-        const QString path = pendingPath_;
-        const std::uint64_t gen = taken_ = requested_;
+        const QString path = pendingPath;
+        const std::uint64_t gen = taken = requested;
         lock.unlock();
         playFile(path, gen);
         lock.lock();
-        done_ = gen;
-        finished_.notify_all();
+        done = gen;
+        finished.notify_all();
     }
-    done_ = requested_;
-    finished_.notify_all();
+    done = requested;
+    exited = true;
+    finished.notify_all();
 }
 
-bool AlsaSoundPlayer::superseded(std::uint64_t gen) const
-{
-    return quitting_ || generation_ != gen;
-}
-
-void AlsaSoundPlayer::setCurrent(const QString& path)
-{
-    std::lock_guard lock(mutex_);
-    current_ = path;
-}
-
-void AlsaSoundPlayer::playFile(const QString& path, std::uint64_t gen)
+void AlsaSoundPlayer::Worker::playFile(const QString& path, std::uint64_t gen)
 {
     SoundFile file(path);
     if (!file.handle || superseded(gen))
         return;
     Pcm pcm;
     snd_pcm_uframes_t period = 0;
-    if (!openDevice(pcm, device_, file.info, period))
+    if (!openDevice(pcm, device, file.info, period))
         return;
 
     setCurrent(path);
@@ -199,7 +258,7 @@ void AlsaSoundPlayer::playFile(const QString& path, std::uint64_t gen)
             }
             offset += n;
             frames += std::uint64_t(n);
-            framesWritten_ += std::uint64_t(n);
+            framesWritten += std::uint64_t(n);
         }
     }
 

@@ -8,15 +8,19 @@
 // new sound (or a name that turns out to be missing) cuts the old one off at
 // once. Anything that fails, from a missing file to a machine without any
 // sound device, gives silence: no message, no beep, nothing in the log.
-
+//
+// Nothing about a sound may hold the program up. Only regular files are
+// played (a pipe named like a wave file would wait for a writer forever), and
+// a device can still hang inside its own open (a sound server that never
+// answers, a "file" device on a pipe). So the worker keeps its state to
+// itself, and destroying the player waits for it only a moment: a worker
+// still stuck then is left behind, and the process ends without it.
 #include "platform/services.h"
 
 #include <QString>
 
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
+#include <memory>
 #include <thread>
 
 namespace platform {
@@ -38,34 +42,18 @@ public:
     // The absolute path of the sound on the device now; empty when silent.
     QString currentFile() const;
     // Frames the device has accepted since construction, over all sounds.
-    std::uint64_t framesWritten() const { return framesWritten_.load(); }
+    std::uint64_t framesWritten() const;
     // True once every request so far has been dealt with (played to its end,
     // cut off or dropped); false when msTimeout ran out first.
     bool waitForIdle(int msTimeout);
 
+    // How long destruction waits for a busy worker before leaving it behind.
+    static constexpr int kQuitWaitMillis = 300;
+
 private:
-    void run();
-    // Plays one file until it ends or request generation moves past gen.
-    void playFile(const QString& path, std::uint64_t gen);
-    bool superseded(std::uint64_t gen) const;
-    void setCurrent(const QString& path);
-
-    const QString device_;
-
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;      // worker: a request came in, or quit
-    std::condition_variable finished_;  // callers: the worker caught up
-    QString pendingPath_;
-    std::uint64_t requested_ = 0;       // generation of the newest request
-    std::uint64_t taken_ = 0;           // generation the worker took last
-    std::uint64_t done_ = 0;            // generation the worker finished last
-    bool quit_ = false;
-    QString current_;
-
-    std::atomic<std::uint64_t> generation_{0};  // mirror of requested_ for the hot loop
-    std::atomic<bool> quitting_{false};
-    std::atomic<std::uint64_t> framesWritten_{0};
-    std::thread worker_;
+    struct Worker;
+    std::shared_ptr<Worker> worker_;
+    std::thread thread_;
 };
 
 } // namespace platform

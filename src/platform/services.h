@@ -55,6 +55,19 @@ public:
     virtual std::unique_ptr<QPrinter> choose(QWidget* parent) = 0;
 };
 
+// Whether the print server took the job that ending a document just handed
+// it. Ending the painter succeeds even when the server refuses the job (a
+// queue that rejects jobs, a queue deleted while the dialog was open, a
+// server that is not running): only the server knows.
+class PrintSpooler {
+public:
+    virtual ~PrintSpooler() = default;
+    // Asked right after the document on printer has ended. True when the job
+    // is in the queue, also in a stopped queue that holds it; false when the
+    // server refused it or could not be reached.
+    virtual bool jobAccepted(const QPrinter& printer) = 0;
+};
+
 // Whether a font of the given name exists: an installed family, or one of the
 // program's own aliases whose target is installed.
 class FontLookup {
@@ -92,6 +105,7 @@ struct Services {
     MessageBoxes* messages = nullptr;
     FontDialog* fontDialog = nullptr;
     PrinterDialog* printerDialog = nullptr;
+    PrintSpooler* spooler = nullptr;
     FontLookup* fontLookup = nullptr;
     InstanceLock* instanceLock = nullptr;
     HelpViewer* help = nullptr;

@@ -2,7 +2,13 @@
 #include "platform/cp932.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fontlist {
 
@@ -63,6 +69,82 @@ void readFields(const QByteArray& line, QStringList& names)
     }
 }
 
+struct FileDescriptor {
+    int fd = -1;
+    ~FileDescriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    // Closes now; false when the close reports an error (on some file
+    // systems the last write errors only show here).
+    bool close()
+    {
+        const int f = fd;
+        fd = -1;
+        return ::close(f) == 0;
+    }
+};
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// Writes bytes to a new file beside path and renames it over path once it is
+// whole and on disk. The temporary is removed on every failure.
+bool replaceFile(const QString& name, const QByteArray& bytes)
+{
+    // A link to the list keeps linking to it: the file it names is replaced.
+    const QFileInfo info(name);
+    const QString path = info.isSymLink() && !info.canonicalFilePath().isEmpty()
+        ? info.canonicalFilePath() : name;
+    const QByteArray target = QFile::encodeName(path);
+    struct stat old {};
+    const bool hadOld = ::stat(target.constData(), &old) == 0;
+    if (hadOld && !S_ISREG(old.st_mode))
+        return false;   // a directory or a device in the file's place stays as it is
+
+    QByteArray temp;
+    FileDescriptor file;
+    for (int attempt = 0; attempt < 100 && file.fd < 0; ++attempt) {
+        temp = target + ".new-" + QByteArray::number(qint64(::getpid())) + '-' + QByteArray::number(attempt);
+        file.fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file.fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (file.fd < 0)
+        return false;
+    bool ok = writeAll(file.fd, bytes);
+    if (ok && hadOld)
+        ::fchmod(file.fd, old.st_mode & 07777);   // keeps the file's permissions; not worth failing for
+    ok = ok && ::fsync(file.fd) == 0;
+    ok = file.close() && ok;
+    ok = ok && ::rename(temp.constData(), target.constData()) == 0;
+    if (!ok) {
+        ::unlink(temp.constData());
+        return false;
+    }
+    // The new name on disk too; the file itself is already safe, so a folder
+    // that cannot be synced does not make the save a failure.
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<QStringList> parseFontList(const QByteArray& bytes)
@@ -89,21 +171,45 @@ std::optional<QByteArray> formatFontList(const QStringList& names)
             return std::nullopt;
         bytes += *encoded;
         bytes += "\r\n";
+        if (bytes.size() > kMaxFileBytes)
+            return std::nullopt;
     }
     return bytes;
 }
 
 std::optional<QStringList> readFontListFile(const QString& path)
 {
-    QByteArray bytes;
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+    // Non-blocking, so a pipe in the file's place cannot hold the window up
+    // waiting for a writer; then only a regular file of a font list's size
+    // is read at all.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    FileDescriptor guard{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileBytes)
+        return std::nullopt;
+    // The size can change while we read: one byte more than the limit is
+    // enough to tell a file that grew too large.
+    QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got > kMaxFileBytes)
+                return std::nullopt;
+            bytes.resize(std::min<qsizetype>(got * 2 + 1, kMaxFileBytes + 1));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
             return std::nullopt;
-        bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return std::nullopt;
+        if (n == 0)
+            break;
+        got += n;
     }
+    bytes.truncate(got);
     return parseFontList(bytes);
 }
 
@@ -112,15 +218,7 @@ SaveResult saveFontListFile(const QStringList& names, const QString& path)
     std::optional<QByteArray> bytes = formatFontList(names);
     if (!bytes)
         return SaveResult::UnsavableName;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return SaveResult::WriteFailed;
-    if (file.write(*bytes) != bytes->size()) {
-        file.cancelWriting();
-        file.commit();
-        return SaveResult::WriteFailed;
-    }
-    return file.commit() ? SaveResult::Saved : SaveResult::WriteFailed;
+    return replaceFile(path, *bytes) ? SaveResult::Saved : SaveResult::WriteFailed;
 }
 
 } // namespace fontlist

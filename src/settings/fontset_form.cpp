@@ -1,4 +1,5 @@
 #include "settings/fontset_form.h"
+#include "platform/plain_background.h"
 #include "platform/services.h"
 #include "settings/font_list_file.h"
 #include "settings/shared_settings.h"
@@ -37,6 +38,9 @@ QFont designFont(const QString& family, double points, bool bold = false)
     return font;
 }
 
+// For the slots only: a label inside no other widget draws nothing the style
+// caches, so its own palette costs nothing beyond its life. The window and the
+// frame hold buttons and are painted instead (platform/plain_background.h).
 void setBackground(QWidget* w, const QColor& colour)
 {
     QPalette p = w->palette();
@@ -126,7 +130,7 @@ Fontset_form::Fontset_form(QWidget* parent)
     setObjectName(QStringLiteral("Fontset_form"));
     setWindowTitle(QStringLiteral("フォントの設定"));
     setGeometry(twipsRect(1545, 1665, 6030, 4515));
-    setBackground(this, kWindowColor);
+    platform::setPlainBackground(this, kWindowColor);
     setSizeGripEnabled(false);
 
     // Every control has a fixed place: resizing the window moves none.
@@ -151,7 +155,7 @@ Fontset_form::Fontset_form(QWidget* parent)
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsRect(480, 1440, 5175, 2295));
     Frame1->setFont(designFont(kPGothic, 12));
-    setBackground(Frame1, kFrameColor);
+    platform::setPlainBackground(Frame1, kFrameColor);
 
     const QFont slotFont = designFont(kPGothic, 9.75);
     for (int k = 1; k <= 10; ++k) {

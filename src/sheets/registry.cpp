@@ -2,8 +2,13 @@
 // rules are not here yet opens with the frame's page alone.
 
 #include "sheets/registry.h"
+#include "sheets/decimals/decimal_page.h"
+#include "sheets/decimals/f1_sheet.h"
+#include "sheets/decimals/h3_sheet.h"
 #include "sheets/division/division_sheet.h"
+#include "sheets/expressions/d1_sheet.h"
 #include "sheets/expressions/d2_sheet.h"
+#include "sheets/fractions/fraction_sheets.h"
 #include "sheets/large_numbers/a1_sheet.h"
 #include "sheets/large_numbers/a2_sheet.h"
 #include "sheets/large_numbers/a3_sheet.h"
@@ -47,7 +52,21 @@ const std::map<QString, Maker>& makers()
         {"b6", [] { return MakeDivisionSheet("b6"); }},
         {"c1", MakeC1Sheet},
         {"c2", MakeC2Sheet},
+        {"d1", MakeD1Sheet},
         {"d2", MakeD2Sheet},
+        {"e1", [] { return MakeDecimalSheet("e1"); }},
+        {"e2", [] { return MakeDecimalSheet("e2"); }},
+        {"e3", [] { return MakeDecimalSheet("e3"); }},
+        {"f1", MakeF1Sheet},
+        {"h1", [] { return MakeDecimalSheet("h1"); }},
+        {"h2", [] { return MakeDecimalSheet("h2"); }},
+        {"h3", MakeH3Sheet},
+        {"h4", [] { return MakeDecimalSheet("h4"); }},
+        {"g1", [] { return MakeMixedNumberSheet("g1"); }},
+        {"g2", [] { return MakeMixedNumberSheet("g2"); }},
+        {"g3", [] { return MakeFractionSumSheet("g3"); }},
+        {"g4", [] { return MakeFractionSumSheet("g4"); }},
+        {"g5", [] { return MakeFractionSumSheet("g5"); }},
     };
     return m;
 }

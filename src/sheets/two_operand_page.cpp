@@ -20,3 +20,8 @@ RowPage TwoOperandPage(const TwoOperandLayout& l)
     p.instructionDesign = l.instructionDesign;
     return p;
 }
+
+std::vector<QString> OperandsThenSign(const QString& sign)
+{
+    return {QStringLiteral("LQ"), QStringLiteral("RQ"), sign, QStringLiteral("kakko"), QStringLiteral("ans")};
+}

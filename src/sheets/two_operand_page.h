@@ -12,13 +12,13 @@ struct TwoOperandLayout {
     int kakkoLeft = 4500, ansLeft = 5000;
     PerRow<int> tops = PerRow<int>::even(2000, 1000);
     PerRow<double> lqX = 30, signX = 40, rqX = 50;
-    double ansX = 100;
+    PerRow<double> ansX = 100;
     PerRow<double> printYs = PerRow<double>::even(45, 20);
     // The window's design state, replaced by every load.
     LabelDesign operandDesign{QStringLiteral("question")};
     LabelDesign signDesign{QStringLiteral("×")};
     LabelDesign answerDesign{QStringLiteral("兆億万"), QStringLiteral("ＤＦＧ教科書体W4")};
-    QString bracket;        // kakko(0), copied to the others by the load
+    QString bracket = UsualBracket();   // kakko(0), copied to the others by the load
     QString otherBracket;   // kakko(1..9) as designed
     std::vector<QString> instructions;
     std::vector<QString> scrollOrder;   // empty: LQ, sign, RQ, kakko, ans
@@ -26,3 +26,7 @@ struct TwoOperandLayout {
 };
 
 RowPage TwoOperandPage(const TwoOperandLayout& layout);
+
+// The scroll order of the pages that move both operands before the sign:
+// LQ, RQ, the sign, kakko, ans.
+std::vector<QString> OperandsThenSign(const QString& sign);

@@ -2,6 +2,7 @@
 
 #include "settings/shared_settings.h"
 #include "page/print_page.h"
+#include "worksheet/numbers.h"
 #include "worksheet/worksheet_form.h"
 
 #include <algorithm>
@@ -10,6 +11,8 @@ namespace {
 
 std::optional<QString> startTextOf(const RowColumn& c)
 {
+    if (c.keepsText)
+        return std::nullopt;
     if (c.startText)
         return c.startText;
     if (c.role == ColumnRole::Problem || c.role == ColumnRole::Answer)
@@ -66,6 +69,11 @@ RowColumn BracketColumn(PerRow<int> left, const QString& bracket, const QString&
     return c;
 }
 
+QString UsualBracket()
+{
+    return QStringLiteral("（\u3000\u3000    \u3000\u3000\u3000\u3000\u3000）");
+}
+
 QString& RowTexts::at(int row, const QString& column)
 {
     auto& r = rows_.at(size_t(row));
@@ -82,6 +90,24 @@ QString RowTexts::operator()(int row, const QString& column) const
         if (name == column)
             return text;
     return {};
+}
+
+SheetRules RowByRow(RowDraw draw, RowAnswer answer)
+{
+    SheetRules r;
+    r.draw = [draw = std::move(draw)] {
+        RowTexts t;
+        for (int i = 0; i < kSheetRows; ++i)
+            draw(i, t);
+        return t;
+    };
+    r.answer = [answer = std::move(answer)](const RowTexts& captions) {
+        RowTexts t;
+        for (int i = 0; i < kSheetRows; ++i)
+            t.at(i, QStringLiteral("ans")) = answer(i, captions);
+        return t;
+    };
+    return r;
 }
 
 RowSheet::RowSheet(RowPage page, SheetRules rules) : page_(std::move(page)), rules_(std::move(rules)) {}
@@ -121,7 +147,7 @@ void RowSheet::build(WorksheetForm& form)
         for (int i = 0; i < kSheetRows; ++i) {
             if (c.single && i != c.singleRow)
                 continue;
-            PageLabel* l = form.addLabel(c.name, c.single ? -1 : i);
+            PageLabel* l = form.addLabel(c.array.isEmpty() ? c.name : c.array, c.single ? -1 : c.firstIndex + i);
             const LabelDesign& d = (i == 0 && c.firstDesign) ? *c.firstDesign : c.design;
             l->setDesign(d.caption, d.font, d.size);
             l->setAnchor(c.anchor);
@@ -201,7 +227,16 @@ void RowSheet::fillAnswers(WorksheetForm&)
 
 void RowSheet::printCell(PrintPage& page, const RowColumn& c, int row, const QString& text)
 {
-    page.text(c.printX[row], page_.printYs[row] + c.printDy, text);
+    const double y = page_.printYs[row] + c.printDy;
+    if (c.printLine) {
+        if (c.printLine->whenCaptioned && text.isEmpty())
+            return;
+        page.setPenWidth(c.printLine->penWidth);
+        page.line(c.printX[row], y, c.printLine->endX, y);
+        return;
+    }
+    const bool wide = c.printWideX != kNotPrinted && TextValue(text) >= 10;
+    page.text(wide ? c.printWideX : c.printX[row], y, text);
 }
 
 void RowSheet::printRowTexts(PrintPage& page, int row, bool answers)

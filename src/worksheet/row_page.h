@@ -91,6 +91,7 @@ struct RowColumn {
     // The load's first text; none keeps what the label holds. Problem and
     // answer columns are emptied unless the table says otherwise.
     std::optional<QString> startText;
+    bool keepsText = false;               // the load never writes it: it keeps its design text
     bool rowFont = true;                  // takes the row font at the load
     int size = 0;                         // the load's size: S + size
     PerRow<double> printX = kNotPrinted;  // millimetres; kNotPrinted leaves the row out
@@ -100,6 +101,22 @@ struct RowColumn {
     bool single = false;                  // one label named `name`, not an array; it
                                           // stands on row `singleRow`
     int singleRow = 0;
+    // The label array when it is not `name`, and the element of row 0: two
+    // columns may share one array (answer bars bar(10) to bar(19) beside the
+    // problem bars bar(0) to bar(9)). `name` stays the column's key.
+    QString array;
+    int firstIndex = 0;
+    // Paper: a text whose value (TextValue) is 10 or more starts here instead.
+    double printWideX = kNotPrinted;
+    // Paper: the column is a horizontal line from printX to endX at the
+    // row's y + printDy instead of its text, drawn only while the caption is
+    // not empty when whenCaptioned is set.
+    struct Line {
+        double endX = 0;
+        int penWidth = 2;
+        bool whenCaptioned = false;
+    };
+    std::optional<Line> printLine;
 };
 
 // Column builders for the usual roles.
@@ -109,6 +126,9 @@ RowColumn AnswerColumn(QString name, PerRow<int> left, PerRow<double> printX, La
 // kakko: element 0 carries the bracket text in "ＭＳ ゴシック" 18 that the load
 // copies to the others; the others' design is a placeholder.
 RowColumn BracketColumn(PerRow<int> left, const QString& bracket, const QString& otherDesign);
+// The bracket that most kinds' kakko(0) holds: "（", two ideographic spaces,
+// four blanks, five ideographic spaces, "）".
+QString UsualBracket();
 
 struct RowPage {
     std::vector<RowColumn> columns;   // font order, print order, restyle order
@@ -148,6 +168,12 @@ struct SheetRules {
     std::function<RowTexts()> draw;                       // the ten problems
     std::function<RowTexts(const RowTexts&)> answer;      // captions -> answer texts
 };
+
+// The rules of a sheet drawn row by row in row order, each row answered into
+// its "ans" from the captions.
+using RowDraw = std::function<void(int row, RowTexts& texts)>;
+using RowAnswer = std::function<QString(int row, const RowTexts& captions)>;
+SheetRules RowByRow(RowDraw draw, RowAnswer answer);
 
 // The row page as the frame's hooks. Kinds whose page truly differs derive
 // from it and replace a hook for that difference only.

@@ -1,5 +1,6 @@
 #include "worksheet/worksheet_form.h"
 
+#include "platform/plain_background.h"
 #include "platform/services.h"
 #include "platform/step_scroll_bar.h"
 #include "settings/shared_settings.h"
@@ -23,6 +24,25 @@ constexpr int kScrollMax = 6400;
 
 const QString kClick = QStringLiteral("click.wav");
 
+// Holds the labels' updates for a step that changes many of them, so each
+// takes its final text and font once.
+class LabelHold {
+public:
+    explicit LabelHold(const QHash<QString, PageLabel*>& labels) : labels_(labels)
+    {
+        for (PageLabel* l : labels_)
+            l->setDeferred(true);
+    }
+    ~LabelHold()
+    {
+        for (PageLabel* l : labels_)
+            l->setDeferred(false);
+    }
+
+private:
+    const QHash<QString, PageLabel*>& labels_;
+};
+
 void click()
 {
     PlayWave(kClick, 0, SharedSettings().SoundSwitch);
@@ -40,10 +60,7 @@ WorksheetForm::WorksheetForm(const KindDefinition& kindDefinition, std::unique_p
     const int h = twips::toPixels(kInnerHeight);
     setGeometry(twips::toPixels(spec_.innerLeft), twips::toPixels(spec_.innerTop), w, h);
     setFixedSize(w, h);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    platform::setPlainBackground(this, Qt::white);
 
     page_ = new QWidget(this);
     page_->setObjectName(QStringLiteral("page"));
@@ -63,6 +80,10 @@ WorksheetForm::WorksheetForm(const KindDefinition& kindDefinition, std::unique_p
         instructions_.push_back(addLabel(QStringLiteral("mondai%1").arg(k + 1)));
 
     kind_->build(*this);
+    midasi_ = midasi;
+    sname_ = sname;
+    for (int i = 0; i < 10; ++i)
+        brackets_[size_t(i)] = label(QStringLiteral("kakko"), i);
     buildFixedControls();
 }
 
@@ -152,9 +173,18 @@ int WorksheetForm::size(int offset)
 
 void WorksheetForm::load()
 {
+    {
+        const LabelHold hold(labels_);
+        loadSteps();
+    }
+    recordElements();
+    const QSignalBlocker block(scroll_);
+    scroll_->setValue(0);
+}
+
+void WorksheetForm::loadSteps()
+{
     SharedSettingsRecord& settings = SharedSettings();
-    for (PageLabel* l : std::as_const(labels_))
-        l->setDeferred(true);
 
     // 1, 2: a fresh, unanswered page.
     settings.AnswerFlag = 0;
@@ -162,9 +192,9 @@ void WorksheetForm::load()
     // 3: start texts.
     kind_->clearTexts(*this);
     // 4: the brackets follow kakko(0).
-    if (PageLabel* first = label(QStringLiteral("kakko"), 0)) {
+    if (PageLabel* first = brackets_[0]) {
         for (int i = 1; i < 10; ++i) {
-            PageLabel* k = label(QStringLiteral("kakko"), i);
+            PageLabel* k = brackets_[size_t(i)];
             if (!k)
                 continue;
             k->setCaption(first->caption());
@@ -175,10 +205,10 @@ void WorksheetForm::load()
         }
     }
     // 5: header places.
-    at(QStringLiteral("midasi"))->setTop(120);
+    midasi_->setTop(120);
     wakul_->setTop(0);
     wakus_->setTop(0);
-    at(QStringLiteral("sname"))->setTop(120);
+    sname_->setTop(120);
     for (size_t k = 0; k < instructions_.size(); ++k) {
         instructions_[k]->setTop(spec_.instructionTops[k]);
         instructions_[k]->setLeft(120);
@@ -186,12 +216,10 @@ void WorksheetForm::load()
     // 6: the kind's rows.
     kind_->placeRows(*this);
     // 7: fixed fonts.
-    PageLabel* midasi = at(QStringLiteral("midasi"));
-    midasi->setFontName(QStringLiteral("ＭＳ ゴシック"));
-    midasi->setFontSize(26);
-    PageLabel* sname = at(QStringLiteral("sname"));
-    sname->setFontName(QStringLiteral("ＭＳ 明朝"));
-    sname->setFontSize(13);
+    midasi_->setFontName(QStringLiteral("ＭＳ ゴシック"));
+    midasi_->setFontSize(26);
+    sname_->setFontName(QStringLiteral("ＭＳ 明朝"));
+    sname_->setFontSize(13);
     // 8: instruction lines in the chosen font; the rows follow the font that
     // mondai1 really shows.
     for (PageLabel* m : instructions_) {
@@ -201,35 +229,34 @@ void WorksheetForm::load()
     kind_->setFontsAndTexts(*this, instructions_.empty() ? settings.UserFontName : instructions_[0]->fontName());
     // 9: the problems.
     kind_->drawProblems(*this);
+}
 
-    for (PageLabel* l : std::as_const(labels_))
-        l->setDeferred(false);
-    // The elements that scrolling moves, each with the Top the load gave it.
+// The elements that scrolling moves, each with the Top the load gave it.
+void WorksheetForm::recordElements()
+{
     elements_.clear();
     auto record = [&](QWidget* w) {
         if (auto* l = qobject_cast<PageLabel*>(w))
-            elements_.push_back({w, l->top()});
+            elements_.push_back({w, l->top(), l, nullptr});
         else if (auto* r = qobject_cast<PageRect*>(w))
-            elements_.push_back({w, r->top()});
+            elements_.push_back({w, r->top(), nullptr, r});
     };
-    for (QWidget* w : {static_cast<QWidget*>(at(QStringLiteral("midasi"))), static_cast<QWidget*>(wakul_),
-                       static_cast<QWidget*>(wakus_), static_cast<QWidget*>(at(QStringLiteral("sname")))})
+    for (QWidget* w : {static_cast<QWidget*>(midasi_), static_cast<QWidget*>(wakul_), static_cast<QWidget*>(wakus_),
+                       static_cast<QWidget*>(sname_)})
         record(w);
     for (PageLabel* m : instructions_)
         record(m);
     for (QWidget* w : kind_->scrollOrder(*this))
         record(w);
-    const QSignalBlocker block(scroll_);
-    scroll_->setValue(0);
 }
 
 void WorksheetForm::scrollTo(int value)
 {
     for (const Element& e : elements_) {
-        if (auto* l = qobject_cast<PageLabel*>(e.widget))
-            l->setTop(e.loadTop - value);
-        else if (auto* r = qobject_cast<PageRect*>(e.widget))
-            r->setTop(e.loadTop - value);
+        if (e.label)
+            e.label->setTop(e.loadTop - value);
+        else
+            e.rect->setTop(e.loadTop - value);
     }
 }
 
@@ -239,6 +266,7 @@ void WorksheetForm::answer()
         click();
     SharedSettings().AnswerFlag = 1;
     try {
+        const LabelHold hold(labels_);
         kind_->fillAnswers(*this);
     } catch (const std::exception&) {
         // Whatever answers were written stay; the window goes on.
@@ -315,7 +343,7 @@ void WorksheetForm::printSheetClick()
         // The whole page is built before anything reaches the printer.
         PrintPage page;
         printSheet(page);
-        if (page.printTo(*printer))
+        if (page.printTo(*printer) && s.spooler->jobAccepted(*printer))
             return;
     } catch (const std::exception&) {
     }
@@ -347,6 +375,7 @@ void WorksheetForm::restyle()
     const LineRestyle& r = spec_.restyle;
     const QString name = SharedSettings().UserFontName;
     const size_t lines = r.lines < 0 ? instructions_.size() : std::min(instructions_.size(), size_t(r.lines));
+    const LabelHold hold(labels_);
     for (size_t k = 0; k < lines; ++k)
         instructions_[k]->setFontName(name);
     for (size_t k = 0; k < lines; ++k)

@@ -6,6 +6,7 @@
 #include "page/page_label.h"
 
 #include <QHash>
+#include <array>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -57,6 +58,8 @@ public:
     struct Element {
         QWidget* widget;
         double loadTop;
+        PageLabel* label;   // one of the two
+        PageRect* rect;
     };
     const std::vector<Element>& scrollElements() const { return elements_; }
 
@@ -72,6 +75,8 @@ protected:
 
 private:
     void buildFixedControls();
+    void loadSteps();
+    void recordElements();
     void scrollTo(int value);
     void restyle();
 
@@ -81,6 +86,9 @@ private:
     QScrollBar* scroll_ = nullptr;
     QHash<QString, PageLabel*> labels_;
     std::vector<Element> elements_;
+    PageLabel* midasi_ = nullptr;
+    PageLabel* sname_ = nullptr;
+    std::array<PageLabel*, 10> brackets_{};
     PageRect* wakul_ = nullptr;
     PageRect* wakus_ = nullptr;
     std::vector<PageLabel*> instructions_;

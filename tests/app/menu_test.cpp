@@ -9,6 +9,7 @@
 #include "platform/help_viewer.h"
 #include "page/page_label.h"
 #include "page/twips.h"
+#include "platform/plain_background.h"
 #include "worksheet/worksheet_form.h"
 
 #include <QAction>
@@ -101,7 +102,7 @@ private slots:
         QCOMPARE(m->inner()->mapToGlobal(QPoint(0, 0)), QPoint(4, 75));
         QCOMPARE(m->size(), m->minimumSize());
         QCOMPARE(m->size(), m->maximumSize());
-        QCOMPARE(m->inner()->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xC0));
+        QCOMPARE(platform::plainBackground(m->inner()), QColor(0xFF, 0xFF, 0xC0));
 
         auto* title = m->inner()->findChild<PageLabel*>("Label1");
         QCOMPARE(title->text(), QString("４年生のメニュー"));

@@ -10,6 +10,7 @@
 #include "app/main_form.h"
 #include "app/version_form.h"
 #include "page/page_label.h"
+#include "platform/plain_background.h"
 
 #include <QAction>
 #include <QLabel>
@@ -175,7 +176,7 @@ private slots:
         MainForm* s = splash();
         QCOMPARE(s->inner()->size(), QSize(521, 351));
         QCOMPARE(s->inner()->mapToGlobal(QPoint(0, 0)), QPoint(64, 90));
-        QCOMPARE(s->inner()->palette().color(QPalette::Window), QColor(0x00, 0xFF, 0xFF));
+        QCOMPARE(platform::plainBackground(s->inner()), QColor(0x00, 0xFF, 0xFF));
         QVERIFY(!s->windowIcon().isNull());
 
         s->Timer1_Timer();
@@ -264,7 +265,7 @@ private slots:
         QVERIFY(!(e->windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(e->inner()->mapToGlobal(QPoint(0, 0)), QPoint(111, 193));
         QCOMPARE(e->inner()->size(), QSize(443, 92));
-        QCOMPARE(e->inner()->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xFF));
+        QCOMPARE(platform::plainBackground(e->inner()), QColor(0xC0, 0xFF, 0xFF));
         auto* thanks = e->inner()->findChild<PageLabel*>("Label1");
         QCOMPARE(thanks->text(), QString("ご利用ありがとうございました。"));
         QCOMPARE(thanks->geometry().topLeft(), QPoint(24, 32));

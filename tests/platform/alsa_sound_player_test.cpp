@@ -183,6 +183,7 @@ private slots:
         QVERIFY(garbage.open(QIODevice::WriteOnly));
         garbage.write("RIFF this is not a wave file at all");
         QVERIFY(QDir(dir_.path()).mkdir("folder.wav"));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir_.filePath("pipe.wav")).constData(), 0600), 0);
         QVERIFY(QDir(dir_.path()).mkdir("elsewhere"));
         savedCwd_ = QDir::currentPath();
     }
@@ -278,6 +279,33 @@ private slots:
         QVERIFY(int(sink.samples().size()) < kLongFrames / 2);
     }
 
+    // A device that hangs in its own open: here ALSA's "file" device on a
+    // pipe that nobody reads. The caller goes on, and the player's end (the
+    // program's end) waits for the stuck worker only a moment.
+    void hangingDeviceDoesNotHoldTheEnd()
+    {
+        const QString fifo = dir_.filePath("unread.fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        auto player = std::make_unique<platform::AlsaSoundPlayer>(QStringLiteral("file:'%1',raw").arg(fifo));
+        QElapsedTimer timer;
+        timer.start();
+        player->play("short.wav", false);
+        QVERIFY(timer.elapsed() < 50);
+        QVERIFY2(!player->waitForIdle(300), "the device did not hang: the test shows nothing");
+        QCOMPARE(player->framesWritten(), std::uint64_t(0));
+
+        timer.restart();
+        player.reset();
+        QVERIFY2(timer.elapsed() < platform::AlsaSoundPlayer::kQuitWaitMillis + 500,
+                 qPrintable(QString("destruction took %1 ms").arg(timer.elapsed())));
+        // Let the stuck open through, so the worker left behind finishes and
+        // frees its state before the test program ends.
+        const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+        QTest::qWait(200);
+        ::close(reader);
+    }
+
     void failuresAreSilent_data()
     {
         QTest::addColumn<QString>("device");
@@ -285,6 +313,7 @@ private slots:
         QTest::newRow("missing file") << "null" << "no-such-sound.wav";
         QTest::newRow("not a wave file") << "null" << "garbage.wav";
         QTest::newRow("a folder") << "null" << "folder.wav";
+        QTest::newRow("a pipe named like a wave") << "null" << "pipe.wav";
         QTest::newRow("empty name") << "null" << "";
         QTest::newRow("no such device") << "vornikel_no_such_pcm" << "short.wav";
     }

@@ -211,6 +211,25 @@ private slots:
         QVERIFY(!readFontListFile(dir.filePath(kFileName)).has_value());
     }
 
+    // The largest list the slots can hold saves and reads back; one byte more
+    // is no font list.
+    void sizeLimitIsTheLargestSavableList()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(kFileName);
+        const QStringList longest(kNameCount, QString(kMaxNameLength, QChar(0x3042)));   // あ: two bytes each
+        QCOMPARE(saveFontListFile(longest, path), SaveResult::Saved);
+        QCOMPARE(QFileInfo(path).size(), kMaxFileBytes);
+        auto back = readFontListFile(path);
+        QVERIFY(back.has_value());
+        QCOMPARE(*back, longest);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("x");
+        f.close();
+        QVERIFY(!readFontListFile(path).has_value());
+    }
+
     void everyTruncationOfAFile()
     {
         // Ten names need the tenth line to have begun.

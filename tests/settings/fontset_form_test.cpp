@@ -1,16 +1,24 @@
 #include "support/doubles.h"
 #include "support/testmain.h"
+#include "platform/plain_background.h"
 #include "settings/font_list_file.h"
 #include "settings/fontset_form.h"
 #include "settings/shared_settings.h"
 #include "page/twips.h"
 
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
+
+#include <csignal>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,6 +40,72 @@ QRect tw(int l, int t, int w, int h)
 class ThrowingLookup : public platform::FontLookup {
 public:
     bool exists(const QString&) override { throw std::runtime_error("lookup broke"); }
+};
+
+// The highest resident size this process has had, in kB.
+long peakResidentKb()
+{
+    QFile f("/proc/self/status");
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+// Writes beyond bytes fail with EFBIG while it lives (SIGXFSZ ignored).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit tight = saved_;
+        tight.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, savedHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*savedHandler_)(int) = SIG_DFL;
+};
+
+// A 64 kB tmpfs of the test's own, unmounted at the end.
+class TinyTmpfs {
+public:
+    explicit TinyTmpfs(const QString& path) : path_(path)
+    {
+        QDir().mkpath(path);
+        mounted_ = ::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~TinyTmpfs()
+    {
+        if (mounted_)
+            ::umount2(QFile::encodeName(path_).constData(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    QString path() const { return path_; }
+    // Takes every free block with a filler file.
+    bool fill()
+    {
+        QFile f(path_ + "/filler");
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(4096, 'x');
+        while (f.write(block) == block.size()) {
+        }
+        return true;
+    }
+
+private:
+    QString path_;
+    bool mounted_ = false;
 };
 
 struct SlotState {
@@ -202,9 +276,9 @@ private slots:
         QVERIFY(form->windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY(form->windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(form->maximumWidth() > form->width());   // sizable
-        QCOMPARE(form->palette().color(QPalette::Window).name().toUpper(), QString("#C0FFFF"));
+        QCOMPARE(platform::plainBackground(form.get()).name().toUpper(), QString("#C0FFFF"));
         auto* frame = form->findChild<QGroupBox*>("Frame1");
-        QCOMPARE(frame->palette().color(QPalette::Window).name().toUpper(), QString("#E0E0E0"));
+        QCOMPARE(platform::plainBackground(frame).name().toUpper(), QString("#E0E0E0"));
         // 追加's caption stands one character a line: 追 near the top, 加 near the bottom.
         button(5)->show();
         const QImage shown = button(5)->grab().toImage();
@@ -468,21 +542,42 @@ private slots:
         QTest::newRow("a directory") << "directory";
         QTest::newRow("nine names") << "nine";
         QTest::newRow("empty") << "empty";
+        // No file at all: none of these may hold the window up or fill memory.
+        QTest::newRow("a pipe without writer") << "fifo";
+        QTest::newRow("a link to /dev/zero") << "zero";
+        QTest::newRow("1 GB starting with ten names") << "huge";
     }
     void failedReadChangesNoSlot()
     {
         QFETCH(QString, file);
+        const QByteArray name = QFile::encodeName(fontlist::kFileName);
         if (file == "directory")
             QVERIFY(QDir().mkdir(fontlist::kFileName));
         else if (file == "nine")
             writeFile("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n");
         else if (file == "empty")
             writeFile("");
+        else if (file == "fifo")
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else if (file == "zero")
+            QVERIFY(QFile::link("/dev/zero", fontlist::kFileName));
+        else if (file == "huge") {
+            writeFile("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n");
+            QCOMPARE(::truncate(name.constData(), 1LL << 30), 0);   // sparse: costs no disk
+        }
         open();
         fillSlot(2, "keep me");
         clickSlot(2);
         const QList<SlotState> before = allSlots();
+        const long peakBefore = peakResidentKb();
+        QElapsedTimer clock;
+        clock.start();
         press(3);
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString("took %1 ms").arg(clock.elapsed())));
+        // Reading the 1 GB file whole cost gigabytes; a bounded read costs
+        // at most a font list's largest size.
+        const long grown = peakResidentKb() - peakBefore;
+        QVERIFY2(grown < 16 * 1024, qPrintable(QString("peak memory grew by %1 kB").arg(grown)));
         QCOMPARE(messages(), QStringList{kReadFailed});
         QCOMPARE(allSlots(), before);
         QCOMPARE(nameBox()->text(), QString("keep me"));
@@ -558,6 +653,48 @@ private slots:
         QCOMPARE(messages(), QStringList{kSaveFailed});
         QVERIFY(QFileInfo(fontlist::kFileName).isDir());
         QCOMPARE(allSlots(), before);
+    }
+
+    // A full disk: the write of the new list fails part way. Made two ways:
+    // a file size limit on this process (always possible), and a real tiny
+    // tmpfs filled to the last block (needs the right to mount).
+    void fullDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("file size limit") << "limit";
+        QTest::newRow("full tmpfs") << "tmpfs";
+    }
+    void fullDiskKeepsTheOldFile()
+    {
+        QFETCH(QString, how);
+        std::unique_ptr<TinyTmpfs> fs;
+        if (how == "tmpfs") {
+            fs = std::make_unique<TinyTmpfs>(dir->filePath("disk"));
+            if (!fs->mounted())
+                QSKIP("cannot mount a tmpfs here");
+            QVERIFY(QDir::setCurrent(fs->path()));
+        }
+        const QByteArray old = "old 1\r\nold 2\r\n";
+        writeFile(old);
+        if (fs)
+            QVERIFY(fs->fill());
+        open();
+        for (int k = 1; k <= 10; ++k)
+            fillSlot(k, QString(200, QChar('a' + k)));
+        const QList<SlotState> before = allSlots();
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (how == "limit")
+                limit = std::make_unique<FileSizeLimit>(100);
+            press(4);
+        }
+        QCOMPARE(messages(), QStringList{kSaveFailed});
+        QCOMPARE(fileBytes(), old);
+        // No temporary left beside it.
+        const QStringList files = fs ? QStringList{"filler", fontlist::kFileName} : QStringList{fontlist::kFileName};
+        QCOMPARE(QDir().entryList(QDir::Files, QDir::Name), files);
+        QCOMPARE(allSlots(), before);
+        QDir::setCurrent(dir->path());
     }
 
     // Set VORNIKEL_GRAB to a file name stem to get pictures of the window.

@@ -9,6 +9,7 @@ TestServices::TestServices() : saved_(platform::services())
     s.messages = &messages;
     s.fontDialog = &fontDialog;
     s.printerDialog = &printerDialog;
+    s.spooler = &spooler;
     s.fontLookup = &fontLookup;
     s.instanceLock = &instanceLock;
     s.help = &help;

@@ -95,6 +95,18 @@ private:
     QString dir_;
 };
 
+// The print server's answer, as the test scripts it.
+class ScriptedSpooler : public platform::PrintSpooler {
+public:
+    bool jobAccepted(const QPrinter&) override
+    {
+        ++calls;
+        return accept;
+    }
+    bool accept = true;
+    int calls = 0;
+};
+
 class SetFontLookup : public platform::FontLookup {
 public:
     bool exists(const QString& family) override { return names.contains(family); }
@@ -153,6 +165,7 @@ public:
     RecordingMessages messages;
     ScriptedFontDialog fontDialog;
     PdfPrinterDialog printerDialog;
+    ScriptedSpooler spooler;
     SetFontLookup fontLookup;
     FixedInstanceLock instanceLock;
     RecordingHelp help;

@@ -156,6 +156,7 @@ private slots:
             QCOMPARE(pdf::pageCount(file), 1);
         QCOMPARE(t.sound.played, (QStringList{"click.wav", "click.wav"}));
         QVERIFY(t.messages.shown.empty());
+        QCOMPARE(t.spooler.calls, 2);   // each job's outcome asked of the server
     }
 
     void cancelPrintsNothingAndSaysNothing()
@@ -170,20 +171,28 @@ private slots:
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
         QVERIFY(t.messages.shown.empty());
         QCOMPARE(t.sound.played, QStringList{"click.wav"});
+        QCOMPARE(t.spooler.calls, 0);
     }
 
     void failureIsReported_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::newRow("job cannot be written") << int(doubles::PdfPrinterDialog::Mode::FailingPrinter);
-        QTest::newRow("no printer") << int(doubles::PdfPrinterDialog::Mode::Throw);
+        QTest::addColumn<bool>("serverAccepts");
+        QTest::newRow("job cannot be written") << int(doubles::PdfPrinterDialog::Mode::FailingPrinter) << true;
+        QTest::newRow("no printer") << int(doubles::PdfPrinterDialog::Mode::Throw) << true;
+        // The page was drawn and ended well, but the server refused the job.
+        QTest::newRow("job refused by the server") << int(doubles::PdfPrinterDialog::Mode::Pdf) << false;
     }
 
     void failureIsReported()
     {
         QFETCH(int, mode);
+        QFETCH(bool, serverAccepts);
+        QTemporaryDir dir;
         doubles::TestServices t;
+        t.printerDialog = doubles::PdfPrinterDialog(dir.path());
         t.printerDialog.mode = doubles::PdfPrinterDialog::Mode(mode);
+        t.spooler.accept = serverAccepts;
         auto f = testsupport::openWorksheet("e1");
         QTest::mouseClick(f->button("Command2"), Qt::LeftButton);
         const QString heading = f->at("midasi")->caption();

@@ -39,7 +39,8 @@ RowPage probePage()
     RowColumn ans = AnswerColumn("ans", 5000, 100);
     ans.topOffset = 50;
     ans.size = -2;
-    RowColumn bar = ProblemColumn("bar", 6000, kNotPrinted);
+    RowColumn bar = ProblemColumn("bar", 6000, kNotPrinted, {"―"});
+    bar.keepsText = true;
     bar.restyle = Restyle::SizeOnly;
     bar.restyleOffset = 6;
     RowColumn one = ProblemColumn("Akakko", 7000, 80);
@@ -97,6 +98,8 @@ private slots:
         QCOMPARE(f->at("ans", 7)->caption(), QString());
         QCOMPARE(f->at("kakko", 7)->caption(), QString("（　　）"));
         QCOMPARE(f->at("Akakko")->caption(), QString("("));
+        QCOMPARE(f->at("bar", 7)->caption(), QString("―"));   // keeps its design text, takes the row font
+        QCOMPARE(f->at("bar", 7)->fontSize(), 18.0);
         QVERIFY(!f->label("Akakko", 4));
         QCOMPARE(f->at("mondai2")->caption(), QString("☆二つめ"));
         // Places: per-row Lefts, the row Tops, offsets.
@@ -219,6 +222,67 @@ private slots:
         QCOMPARE(f->at("ans", 0)->caption(), QString());
         QCOMPARE(f->at("LQ", 0)->caption(), QString("10"));
         QCOMPARE(SharedSettings().AnswerFlag, qint16(1));
+    }
+
+    // Two columns sharing one label array from different first elements, a
+    // column printed as a line (always, or only while captioned), and a text
+    // that moves to its wide x for a value of 10 or more.
+    void sharedArraysLinesAndWideX()
+    {
+        doubles::TestServices t;
+        RowPage p;
+        RowColumn n = ProblemColumn("n", 1000, 30);
+        n.printWideX = 28;
+        RowColumn rule = ProblemColumn("bar", 1200, 25);
+        rule.startText = QString("-");
+        rule.printLine = RowColumn::Line{35, 2, false};
+        RowColumn answer = AnswerColumn("ansbar", 5000, 108);
+        answer.array = "bar";
+        answer.firstIndex = 10;
+        answer.printLine = RowColumn::Line{116, 2, true};
+        p.columns = {n, rule, answer};
+        p.tops = PerRow<int>::even(2000, 1000);
+        p.printYs = PerRow<double>::even(45, 20);
+        p.bracketOpenX = p.bracketCloseX = -1;
+        p.instructions = {"☆一つめ", "☆二つめ"};
+        SheetRules r;
+        r.draw = [] {
+            RowTexts t;
+            for (int i = 0; i < kSheetRows; ++i)
+                t.at(i, "n") = QString::number(5 + i);
+            return t;
+        };
+        r.answer = [](const RowTexts& c) {
+            RowTexts t;
+            for (int i = 0; i < kSheetRows; ++i)
+                t.at(i, "ansbar") = c(i, "n").toInt() % 2 ? QString("-") : QString();
+            return t;
+        };
+        auto f = openProbe(p, r);
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(f->at("bar", i)->caption(), QString("-"));
+            QCOMPARE(f->at("bar", 10 + i)->left(), 5000.0);
+        }
+        QVERIFY(!f->label("ansbar", 0));
+        f->answer();
+        QCOMPARE(f->at("bar", 10)->caption(), QString("-"));   // 5 is odd
+        QCOMPARE(f->at("bar", 11)->caption(), QString());
+        PrintPage page;
+        f->printSheet(page);
+        QStringList texts, lines;
+        for (const PrintOp& op : page.ops()) {
+            if (op.y < 40 || op.text.startsWith("☆"))
+                continue;
+            if (op.kind == PrintOp::Kind::Text)
+                texts << QString("%1@%2").arg(op.text).arg(op.x);
+            else
+                lines << QString("%1-%2@%3/%4 pen %5").arg(op.x).arg(op.x2).arg(op.y).arg(op.y2).arg(op.penWidth);
+        }
+        QCOMPARE(texts.mid(0, 6), (QStringList{"5@30", "6@30", "7@30", "8@30", "9@30", "10@28"}));
+        QCOMPARE(lines.filter("25-35").size(), 10);
+        QCOMPARE(lines.filter("108-116").size(), 5);
+        QCOMPARE(lines.first(), QString("25-35@45/45 pen 2"));
+        QCOMPARE(lines.filter("108-116").first(), QString("108-116@45/45 pen 2"));
     }
 };
 

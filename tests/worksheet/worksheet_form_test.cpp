@@ -24,9 +24,9 @@ namespace {
 
 int liveWorksheets()
 {
-    // What the event loop would deliver: every posted event, then the
-    // deferred deletes. Left undelivered, the events posted to the closed
-    // windows' labels would pile up in the queue and read as a leak.
+    // As the event loop would: every posted event is delivered, so Qt's queue
+    // of them (which keeps a slot for each event of a deleted widget until it
+    // runs) does not grow with every label made, and the closed window goes.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     int n = 0;
@@ -355,9 +355,16 @@ private slots:
     }
 
     // Many changes in a row keep one live window, no nested event loop and
-    // no growing memory.
+    // no growing memory, also on a kind that draws its problems.
+    void stressWindowChanges_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char* code : {"g1", "g2", "g3", "g4", "g5", "d1", "d2", "h3", "f1"})
+            QTest::newRow(code) << QString(code);
+    }
     void stressWindowChanges()
     {
+        QFETCH(QString, code);
         doubles::TestServices t;
         Navigator& nav = Navigator::instance();
         int depthSeen = -1;
@@ -365,17 +372,12 @@ private slots:
             depthSeen = std::max(depthSeen, int(QThread::currentThread()->loopLevel()));
             return new QWidget;
         });
-        // The kinds the run goes through, each regenerated and reopened alike.
-        const QStringList kinds{"g5", "d2"};
+        nav.toWorksheet(code);
         auto regenerateMany = [&](int n) {
-            for (const QString& code : kinds) {
-                nav.toWorksheet(code);
-                for (int i = 0; i < n; ++i) {
-                    auto* f = qobject_cast<WorksheetForm*>(nav.current());
-                    QTest::mouseClick(f->button("Command3"), Qt::LeftButton);
-                    QCOMPARE(liveWorksheets(), 1);   // also lets the closed window go, as the event loop would
-                    QCOMPARE(qobject_cast<WorksheetForm*>(nav.current())->kindDefinition().code, code);
-                }
+            for (int i = 0; i < n; ++i) {
+                auto* f = qobject_cast<WorksheetForm*>(nav.current());
+                QTest::mouseClick(f->button("Command3"), Qt::LeftButton);
+                QCOMPARE(liveWorksheets(), 1);   // also lets the closed window go, as the event loop would
             }
         };
         regenerateMany(100);
@@ -385,7 +387,7 @@ private slots:
             auto* f = qobject_cast<WorksheetForm*>(nav.current());
             QTest::mouseClick(f->button("Command4"), Qt::LeftButton);
             QCOMPARE(liveWorksheets(), 0);
-            nav.toWorksheet(kinds[i % kinds.size()]);
+            nav.toWorksheet(code);
         }
         QCOMPARE(liveWorksheets(), 1);
         QCOMPARE(QThread::currentThread()->loopLevel(), 0);

@@ -6,8 +6,6 @@
 namespace {
 
 const QString kDivide = QStringLiteral("÷");
-// "（", two ideographic spaces, four blanks, five ideographic spaces, "）".
-const QString kBracket = QStringLiteral("（\u3000\u3000    \u3000\u3000\u3000\u3000\u3000）");
 const LabelDesign kStar{QStringLiteral("☆"), QStringLiteral("ＭＳ 明朝"), 14.25};
 
 TwoOperandLayout twoDigitDivisor(int signLeft, int rqLeft, double signX, double rqX)
@@ -17,12 +15,10 @@ TwoOperandLayout twoDigitDivisor(int signLeft, int rqLeft, double signX, double 
     l.rqLeft = rqLeft;
     l.signX = signX;
     l.rqX = rqX;
-    l.bracket = kBracket;
-    l.otherBracket = kBracket + QStringLiteral("\u3000\u3000");
+    l.otherBracket = l.bracket + QStringLiteral("\u3000\u3000");
     l.instructions = {QStringLiteral("☆次のわり算をしましょう。")};
     l.instructionDesign = kStar;
-    // Both operands first, then the sign.
-    l.scrollOrder = {QStringLiteral("LQ"), QStringLiteral("RQ"), l.sign, QStringLiteral("kakko"), QStringLiteral("ans")};
+    l.scrollOrder = OperandsThenSign(l.sign);
     return l;
 }
 
@@ -57,7 +53,10 @@ std::unique_ptr<SheetKind> MakeDivisionSheet(const QString& code)
         return nullptr;
     const TwoOperandLayout layout = layoutOf(code);
     const QString sign = layout.sign;
-    SheetRules rules;
+    // b1 keeps its rows apart, so the sheet is drawn as a whole.
+    SheetRules rules = RowByRow({}, [code](int i, const RowTexts& c) {
+        return DivisionAnswer(code, i, {c(i, QStringLiteral("LQ")), c(i, QStringLiteral("RQ"))});
+    });
     rules.draw = [code, sign] {
         const DivisionRows rows = DrawDivisionRows(code);
         RowTexts t;
@@ -67,13 +66,6 @@ std::unique_ptr<SheetKind> MakeDivisionSheet(const QString& code)
             t.at(i, QStringLiteral("RQ")) = p.divisor;
             t.at(i, sign) = kDivide;
         }
-        return t;
-    };
-    rules.answer = [code](const RowTexts& c) {
-        RowTexts t;
-        for (int i = 0; i < kSheetRows; ++i)
-            t.at(i, QStringLiteral("ans")) =
-                DivisionAnswer(code, i, {c(i, QStringLiteral("LQ")), c(i, QStringLiteral("RQ"))});
         return t;
     };
     return std::make_unique<RowSheet>(TwoOperandPage(layout), std::move(rules));

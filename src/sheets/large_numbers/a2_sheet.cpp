@@ -1,6 +1,7 @@
 #include "sheets/large_numbers/a2_sheet.h"
 
 #include "worksheet/numbers.h"
+#include "sheets/large_numbers/a3_sheet.h"
 #include "sheets/two_operand_page.h"
 
 namespace a2 {
@@ -91,43 +92,26 @@ QString Answer(int row, const QString& lq, const QString& kurai, const QString& 
 
 std::unique_ptr<SheetKind> MakeA2Sheet()
 {
-    TwoOperandLayout l;
+    TwoOperandLayout l = ProductLayout();
     l.lqLeft = 800;
-    l.signLeft = 2300;
-    l.rqLeft = 2800;
-    l.tops = PerRow<int>::even(2000, 1000);
     l.lqX = 22;
-    l.signX = 50;
-    l.rqX = 60;
-    l.printYs = PerRow<double>::even(40, 20);
     l.bracket = QStringLiteral("（　　  　　　　　　）");
-    l.otherBracket = QStringLiteral("（　　　　　     　　　　　　　）");
     l.instructions = {QStringLiteral("☆次のかけ算・わり算をしましょう。")};
     l.scrollOrder = {QStringLiteral("LQ"), QStringLiteral("kurai"), QStringLiteral("RQ"), QStringLiteral("batu"),
                      QStringLiteral("kakko"), QStringLiteral("ans")};
     RowPage page = TwoOperandPage(l);
     // The unit stands between the amount and the sign.
-    RowColumn kurai = SignColumn(QStringLiteral("kurai"), 1800, 40, {QStringLiteral("億")});
-    page.columns.insert(page.columns.begin() + 1, kurai);
-
-    SheetRules rules;
-    rules.draw = [] {
-        RowTexts t;
-        for (int i = 0; i < kSheetRows; ++i) {
+    page.columns.insert(page.columns.begin() + 1, SignColumn(QStringLiteral("kurai"), 1800, 40, {QStringLiteral("億")}));
+    SheetRules rules = RowByRow(
+        [](int i, RowTexts& t) {
             const a2::Problem p = a2::DrawRow(i);
             t.at(i, QStringLiteral("LQ")) = p.lq;
             t.at(i, QStringLiteral("kurai")) = p.kurai;
             t.at(i, QStringLiteral("batu")) = p.batu;
             t.at(i, QStringLiteral("RQ")) = p.rq;
-        }
-        return t;
-    };
-    rules.answer = [](const RowTexts& c) {
-        RowTexts t;
-        for (int i = 0; i < kSheetRows; ++i)
-            t.at(i, QStringLiteral("ans")) =
-                a2::Answer(i, c(i, QStringLiteral("LQ")), c(i, QStringLiteral("kurai")), c(i, QStringLiteral("RQ")));
-        return t;
-    };
+        },
+        [](int i, const RowTexts& c) {
+            return a2::Answer(i, c(i, QStringLiteral("LQ")), c(i, QStringLiteral("kurai")), c(i, QStringLiteral("RQ")));
+        });
     return std::make_unique<RowSheet>(std::move(page), std::move(rules));
 }

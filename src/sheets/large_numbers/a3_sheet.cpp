@@ -59,7 +59,7 @@ QString Answer(const QString& lq, const QString& rq)
 
 } // namespace a3
 
-std::unique_ptr<SheetKind> MakeA3Sheet()
+TwoOperandLayout ProductLayout()
 {
     TwoOperandLayout l;
     l.signLeft = 2300;
@@ -67,28 +67,22 @@ std::unique_ptr<SheetKind> MakeA3Sheet()
     l.signX = 50;
     l.rqX = 60;
     l.printYs = PerRow<double>::even(40, 20);
-    l.bracket = QStringLiteral("（　　    　　　　　）");
     l.otherBracket = QStringLiteral("（　　　　　     　　　　　　　）");
-    l.instructions = {QStringLiteral("☆次のかけ算をしましょう。")};
-    l.scrollOrder = {QStringLiteral("LQ"), QStringLiteral("RQ"), QStringLiteral("batu"), QStringLiteral("kakko"),
-                     QStringLiteral("ans")};
+    return l;
+}
 
-    SheetRules rules;
-    rules.draw = [] {
-        RowTexts t;
-        for (int i = 0; i < kSheetRows; ++i) {
+std::unique_ptr<SheetKind> MakeA3Sheet()
+{
+    TwoOperandLayout l = ProductLayout();
+    l.instructions = {QStringLiteral("☆次のかけ算をしましょう。")};
+    l.scrollOrder = OperandsThenSign(QStringLiteral("batu"));
+    SheetRules rules = RowByRow(
+        [](int i, RowTexts& t) {
             const a3::Problem p = a3::DrawRow(i);
             t.at(i, QStringLiteral("LQ")) = p.lq;
             t.at(i, QStringLiteral("batu")) = QStringLiteral("×");
             t.at(i, QStringLiteral("RQ")) = p.rq;
-        }
-        return t;
-    };
-    rules.answer = [](const RowTexts& c) {
-        RowTexts t;
-        for (int i = 0; i < kSheetRows; ++i)
-            t.at(i, QStringLiteral("ans")) = a3::Answer(c(i, QStringLiteral("LQ")), c(i, QStringLiteral("RQ")));
-        return t;
-    };
+        },
+        [](int i, const RowTexts& c) { return a3::Answer(c(i, QStringLiteral("LQ")), c(i, QStringLiteral("RQ"))); });
     return std::make_unique<RowSheet>(TwoOperandPage(l), std::move(rules));
 }

@@ -40,4 +40,9 @@ QString Answer(const QString& lq, const QString& rq);
 
 } // namespace a3
 
+// The product rows that a2 and a3 share: sign and factor places on screen
+// and paper, rows at 40 + 20·i mm.
+struct TwoOperandLayout;
+TwoOperandLayout ProductLayout();
+
 std::unique_ptr<SheetKind> MakeA3Sheet();

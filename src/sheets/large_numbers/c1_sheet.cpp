@@ -22,18 +22,7 @@ std::unique_ptr<SheetKind> MakeC1Sheet()
                          QStringLiteral("☆四捨五入して、上から２けたのがい数にしましょう。")};
     page.instructionDesign = LabelDesign{QStringLiteral("☆"), QStringLiteral("ＭＳ 明朝"), 14.25};
 
-    SheetRules rules;
-    rules.draw = [] {
-        RowTexts t;
-        for (int i = 0; i < kSheetRows; ++i)
-            t.at(i, QStringLiteral("Q")) = c1::DrawNumber(i);
-        return t;
-    };
-    rules.answer = [](const RowTexts& c) {
-        RowTexts t;
-        for (int i = 0; i < kSheetRows; ++i)
-            t.at(i, QStringLiteral("ans")) = c1::Answer(i, c(i, QStringLiteral("Q")));
-        return t;
-    };
+    SheetRules rules = RowByRow([](int i, RowTexts& t) { t.at(i, QStringLiteral("Q")) = c1::DrawNumber(i); },
+                                [](int i, const RowTexts& c) { return c1::Answer(i, c(i, QStringLiteral("Q"))); });
     return std::make_unique<RowSheet>(std::move(page), std::move(rules));
 }

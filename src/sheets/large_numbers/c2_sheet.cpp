@@ -22,28 +22,18 @@ std::unique_ptr<SheetKind> MakeC2Sheet()
     l.operandDesign = {QStringLiteral("question"), pGothic};
     l.signDesign = {QStringLiteral("÷"), pGothic};
     l.answerDesign = {QStringLiteral("兆億万"), pGothic};
-    l.bracket = QStringLiteral("（　　    　　　　　）");
     l.otherBracket = QStringLiteral("（　　　　　　　　　　　　）");
     l.instructions = {QStringLiteral("☆千の位までのがい数でもとめましょう。"),
                       QStringLiteral("☆十万の位までのがい数でもとめましょう。")};
     l.instructionDesign = LabelDesign{QStringLiteral("☆"), QStringLiteral("ＭＳ 明朝"), 14.25};
 
-    SheetRules rules;
-    rules.draw = [] {
-        RowTexts t;
-        for (int i = 0; i < kSheetRows; ++i) {
+    SheetRules rules = RowByRow(
+        [](int i, RowTexts& t) {
             const c2::Problem p = c2::DrawProblem(i);
             t.at(i, QStringLiteral("LQ")) = p.left;
             t.at(i, QStringLiteral("RQ")) = p.right;
             t.at(i, QStringLiteral("waru")) = p.sign;
-        }
-        return t;
-    };
-    rules.answer = [](const RowTexts& c) {
-        RowTexts t;
-        for (int i = 0; i < kSheetRows; ++i)
-            t.at(i, QStringLiteral("ans")) = c2::Answer(i, c(i, QStringLiteral("LQ")), c(i, QStringLiteral("RQ")));
-        return t;
-    };
+        },
+        [](int i, const RowTexts& c) { return c2::Answer(i, c(i, QStringLiteral("LQ")), c(i, QStringLiteral("RQ"))); });
     return std::make_unique<RowSheet>(TwoOperandPage(l), std::move(rules));
 }

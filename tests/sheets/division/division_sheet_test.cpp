@@ -283,10 +283,7 @@ private slots:
                 f->answer();
             PrintPage page;
             f->printSheet(page);
-            std::vector<PrintOp> texts;
-            for (const PrintOp& op : page.ops())
-                if (op.kind == PrintOp::Kind::Text)
-                    texts.push_back(op);
+            const std::vector<PrintOp> texts = testsupport::printedTexts(page);
             // Header: empty text, heading, 名, 前; then mondai1.
             QCOMPARE(texts[4].text, e.mondai1);
             QCOMPARE(texts[4].fontSize, 20.0);

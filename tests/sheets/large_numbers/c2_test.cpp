@@ -296,10 +296,7 @@ private slots:
                 form->answer();
             PrintPage page;
             form->printSheet(page);
-            std::vector<PrintOp> texts;
-            for (const PrintOp& op : page.ops())
-                if (op.kind == PrintOp::Kind::Text && op.y >= 30)
-                    texts.push_back(op);
+            const std::vector<PrintOp> texts = testsupport::textsBelowHeader(page);
             auto expect = [&](size_t k, double x, double y, const QString& text, double size) {
                 QVERIFY(k < texts.size());
                 QCOMPARE(texts[k].text, text);

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/services.h"
+
+namespace platform {
+
+// The CUPS server's answer to the job Qt's CUPS print engine has just sent.
+//
+// The engine sends the page with cupsPrintFile() while the painter ends, on
+// the calling thread, and drops the result. libcups keeps the status of each
+// thread's last request, so right after the end that status is the job's:
+// "successful" when the job was queued (a stopped queue holds it), an error
+// when the queue refused it, no longer exists or the server cannot be reached.
+class CupsPrintSpooler : public PrintSpooler {
+public:
+    bool jobAccepted(const QPrinter& printer) override;
+};
+
+} // namespace platform

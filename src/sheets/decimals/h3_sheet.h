@@ -1,0 +1,10 @@
+#pragma once
+// h3 on the two-operand row page: dividend, "÷", divisor, bracket and answer
+// on ten rows in two blocks of five, each block under its own instruction
+// line. Its rules are in h3_rules.h.
+
+#include <memory>
+
+class SheetKind;
+
+std::unique_ptr<SheetKind> MakeH3Sheet();
