@@ -122,10 +122,8 @@ RowPage d2Page()
 
 std::unique_ptr<SheetKind> MakeD2Sheet()
 {
-    SheetRules rules;
-    rules.draw = [] {
-        RowTexts t;
-        for (int i = 0; i < kSheetRows; ++i) {
+    SheetRules rules = RowByRow(
+        [](int i, RowTexts& t) {
             // An open row empties the brackets that the load wrote.
             if (!showsBrackets(i)) {
                 t.at(i, QStringLiteral("Lkakko")) = QString();
@@ -139,15 +137,10 @@ std::unique_ptr<SheetKind> MakeD2Sheet()
             t.at(i, QStringLiteral("enzan1")) = p.op1;
             t.at(i, QStringLiteral("enzan2")) = p.op2;
             t.at(i, QStringLiteral("enzan3")) = p.op3;
-        }
-        return t;
-    };
-    rules.answer = [](const RowTexts& c) {
-        RowTexts t;
-        for (int i = 0; i < kSheetRows; ++i)
-            t.at(i, QStringLiteral("ans")) = d2::Answer(i, c(i, QStringLiteral("LQ")), c(i, QStringLiteral("CQ")),
-                                                        c(i, QStringLiteral("RQ")), c(i, QStringLiteral("OQ")));
-        return t;
-    };
+        },
+        [](int i, const RowTexts& c) {
+            return d2::Answer(i, c(i, QStringLiteral("LQ")), c(i, QStringLiteral("CQ")), c(i, QStringLiteral("RQ")),
+                              c(i, QStringLiteral("OQ")));
+        });
     return std::make_unique<RowSheet>(d2Page(), std::move(rules));
 }

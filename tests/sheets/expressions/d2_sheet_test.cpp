@@ -99,15 +99,6 @@ QString scriptedCaption(int row, const QString& name)
     return name.contains("L") || name == "Akakko" ? "(" : ")";
 }
 
-std::vector<PrintOp> texts(const PrintPage& page)
-{
-    std::vector<PrintOp> t;
-    for (const PrintOp& op : page.ops())
-        if (op.kind == PrintOp::Kind::Text)
-            t.push_back(op);
-    return t;
-}
-
 } // namespace
 
 class D2SheetTest : public QObject {
@@ -254,7 +245,7 @@ private slots:
                 f->answer();
             PrintPage page;
             f->printSheet(page);
-            const std::vector<PrintOp> ops = texts(page);
+            const std::vector<PrintOp> ops = testsupport::printedTexts(page);
             QCOMPARE(ops[4].text, QString("☆次の計算をしましょう。"));
             QCOMPARE(QPointF(ops[4].x, ops[4].y), QPointF(10, 30));
             QCOMPARE(ops[4].fontSize, 20.0);
