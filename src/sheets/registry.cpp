@@ -7,6 +7,7 @@
 #include "sheets/decimals/h3_sheet.h"
 #include "sheets/division/division_sheet.h"
 #include "sheets/expressions/d1_sheet.h"
+#include "sheets/expressions/d2_sheet.h"
 #include "sheets/fractions/fraction_sheets.h"
 #include "sheets/large_numbers/a1_sheet.h"
 #include "sheets/large_numbers/a2_sheet.h"
@@ -52,6 +53,7 @@ const std::map<QString, Maker>& makers()
         {"c1", MakeC1Sheet},
         {"c2", MakeC2Sheet},
         {"d1", MakeD1Sheet},
+        {"d2", MakeD2Sheet},
         {"e1", [] { return MakeDecimalSheet("e1"); }},
         {"e2", [] { return MakeDecimalSheet("e2"); }},
         {"e3", [] { return MakeDecimalSheet("e3"); }},

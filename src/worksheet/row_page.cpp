@@ -5,6 +5,8 @@
 #include "worksheet/numbers.h"
 #include "worksheet/worksheet_form.h"
 
+#include <algorithm>
+
 namespace {
 
 std::optional<QString> startTextOf(const RowColumn& c)
@@ -239,6 +241,7 @@ void RowSheet::printCell(PrintPage& page, const RowColumn& c, int row, const QSt
 
 void RowSheet::printRowTexts(PrintPage& page, int row, bool answers)
 {
+    std::vector<size_t> printed;
     for (size_t k = 0; k < page_.columns.size(); ++k) {
         const RowColumn& c = page_.columns[k];
         PageLabel* l = cells_[k][size_t(row)];
@@ -246,8 +249,14 @@ void RowSheet::printRowTexts(PrintPage& page, int row, bool answers)
             continue;
         if (c.printX[row] == kNotPrinted)
             continue;
-        printCell(page, c, row, l->caption());
+        printed.push_back(k);
     }
+    if (page_.printLeftToRight)
+        std::stable_sort(printed.begin(), printed.end(), [&](size_t a, size_t b) {
+            return page_.columns[a].printX[row] < page_.columns[b].printX[row];
+        });
+    for (size_t k : printed)
+        printCell(page, page_.columns[k], row, cells_[k][size_t(row)]->caption());
     if (!answers && page_.bracketOpenX >= 0) {
         page.text(page_.bracketOpenX, page_.printYs[row], QStringLiteral("（"));
         page.text(page_.bracketCloseX, page_.printYs[row], QStringLiteral("）"));

@@ -139,6 +139,9 @@ struct RowPage {
     double bracketOpenX = 90;
     double bracketCloseX = 150;
     int answerPrintSize = 0;          // answers on paper at S + answerPrintSize
+    // Each row's texts go to paper from left to right by their x, not in the
+    // columns' order: for pages whose rows place their columns differently.
+    bool printLeftToRight = false;
     // The order in which scrolling moves the arrays, by column name; empty:
     // the columns' order.
     std::vector<QString> scrollOrder;

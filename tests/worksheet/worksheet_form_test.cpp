@@ -359,7 +359,7 @@ private slots:
     void stressWindowChanges_data()
     {
         QTest::addColumn<QString>("code");
-        for (const char* code : {"g1", "g2", "g3", "g4", "g5", "d1", "h3", "f1"})
+        for (const char* code : {"g1", "g2", "g3", "g4", "g5", "d1", "d2", "h3", "f1"})
             QTest::newRow(code) << QString(code);
     }
     void stressWindowChanges()
