@@ -1,6 +1,7 @@
 #include "platform/step_scroll_bar.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QProxyStyle>
 
 namespace platform {
@@ -21,14 +22,24 @@ public:
     }
 };
 
+// One style for every bar of the run: making a style is costly, and a widget
+// does not own the style it is given. The application owns it.
+QStyle* trackStepStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new TrackStepStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
 } // namespace
 
 StepScrollBar::StepScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    auto* style = new TrackStepStyle;
-    style->setParent(this);   // a widget does not own the style it is given
-    setStyle(style);
+    setStyle(trackStepStyle());
 }
 
 } // namespace platform
