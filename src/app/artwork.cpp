@@ -2,7 +2,12 @@
 #include "app/program.h"
 
 #include <QDir>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPixmap>
+
+#include <map>
+#include <string>
 
 namespace artwork {
 
@@ -37,14 +42,48 @@ const QImage& picture()
     return img;
 }
 
+namespace {
+
+// The icon's sizes are read only when the platform first asks for them,
+// which is not before the first window is on the screen.
+class PieceIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const std::vector<Piece>& pieces = iconPieces();
+        size_t best = 0;
+        for (size_t k = 0; k < pieces.size(); ++k)
+            if (pieces[k].size.width() >= size.width() || k + 1 == pieces.size()) {
+                best = k;
+                break;
+            }
+        QPixmap& pm = cache_[pieces[best].fileName];
+        if (pm.isNull())
+            pm = QPixmap::fromImage(load(pieces[best], program::directory()));
+        return pm.size() == size ? pm : pm.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const Piece& p : iconPieces())
+            sizes << p.size;
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new PieceIconEngine(*this); }
+
+private:
+    std::map<std::string, QPixmap> cache_;
+};
+
+} // namespace
+
 const QIcon& windowIcon()
 {
-    static const QIcon icon = [] {
-        QIcon i;
-        for (const Piece& p : iconPieces())
-            i.addPixmap(QPixmap::fromImage(load(p, program::directory())));
-        return i;
-    }();
+    static const QIcon icon(new PieceIconEngine);
     return icon;
 }
 

@@ -99,9 +99,14 @@ void ShellWindow::keyPressEvent(QKeyEvent* e)
 
 PageLabel* AddDesignLabel(QWidget* parent, const QString& name, const QString& caption,
                           double left, double top, const QString& fontName, double points,
-                          const QColor& colour, bool italic)
+                          const QColor& colour, bool italic, std::optional<QSizeF> fixedSize)
 {
     auto* l = new PageLabel(parent, name);
+    // Font, style and text reach the widget together, and it is measured once
+    // (a label of a fixed size not at all).
+    l->setDeferred(true);
+    if (fixedSize)
+        l->setFixedTwipsSize(fixedSize->width(), fixedSize->height());
     l->setFontName(fontName);
     l->setFontSize(points);
     l->setFontStyle(false, italic);
@@ -109,6 +114,7 @@ PageLabel* AddDesignLabel(QWidget* parent, const QString& name, const QString& c
     l->setCaption(caption);
     l->moveTwips(left, top);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);   // design labels take no clicks
+    l->setDeferred(false);
     return l;
 }
 
@@ -128,9 +134,7 @@ void AddSplashArt(QWidget* inner)
     for (auto [name, left, top, colour] :
          {std::tuple{"Label2(0)", 1170, 2745, QColor(0xC0, 0xC0, 0xFF)},
           std::tuple{"Label2(1)", 1080, 2685, QColor(0xC0, 0x00, 0xC0)}}) {
-        PageLabel* l = AddDesignLabel(inner, QString::fromLatin1(name), edition, left, top, font,
-                                      27.75, colour, true);
-        l->setAutoSize(false);
-        l->setFixedTwipsSize(2535, 615);
+        AddDesignLabel(inner, QString::fromLatin1(name), edition, left, top, font, 27.75, colour, true,
+                       QSizeF(2535, 615));
     }
 }

@@ -5,8 +5,10 @@
 // a close box ignores the window manager's close request and Esc.
 
 #include <QColor>
+#include <QSizeF>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 class QMenuBar;
 class QLabel;
@@ -52,7 +54,8 @@ private:
 // A design label: auto-sized, transparent, plain text, at its twips place.
 PageLabel* AddDesignLabel(QWidget* parent, const QString& name, const QString& caption,
                           double left, double top, const QString& fontName, double points,
-                          const QColor& colour = Qt::black, bool italic = false);
+                          const QColor& colour = Qt::black, bool italic = false,
+                          std::optional<QSizeF> fixedSize = std::nullopt);
 
 // The splash's pictures and edition label with its shadow, which the
 // version window shows alike.
