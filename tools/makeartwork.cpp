@@ -1,4 +1,4 @@
-// Draws the program's pictures (banner, picture, window icon) into PNG files
+// Draws the program's pictures (banner, picture, window icon) into bitmap and PNG files
 // in the given folder, so the program reads them instead of drawing them at
 // every start.
 #include "app/artwork.h"
@@ -19,8 +19,9 @@ int main(int argc, char** argv)
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     for (const artwork::Piece& p : artwork::allPieces()) {
         const QString path = folder.filePath(QString::fromLatin1(p.fileName));
-        // Stored uncompressed: the start then reads them about twice as fast.
-        if (!p.draw().save(path, "PNG", 100)) {
+        // Bitmaps and uncompressed PNG: the start reads them fastest.
+        const bool bitmap = path.endsWith(QLatin1String(".bmp"));
+        if (!p.draw().save(path, bitmap ? "BMP" : "PNG", bitmap ? -1 : 100)) {
             std::fprintf(stderr, "makeartwork: cannot write %s\n", qPrintable(path));
             return 1;
         }

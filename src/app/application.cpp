@@ -77,8 +77,9 @@ int run()
 int runProcess(int argc, char** argv, const std::function<void(QApplication&)>& ready)
 {
     // The program's files lie beside its real file, wherever it was started from.
-    platform::prepareProcess(platform::programDirectory());
+    platform::startPreparation(platform::programDirectory());
     QApplication app(argc, argv);
+    platform::finishPreparation();
     // Only the end window, the splash's close box and a second copy end the program.
     app.setQuitOnLastWindowClosed(false);
     if (ready)

@@ -13,14 +13,17 @@ namespace artwork {
 
 QImage read(const Piece& piece, const QString& folder)
 {
-    QImage img(QDir(folder).filePath(QString::fromLatin1(piece.fileName)), "PNG");
+    // The pictures the start shows are bitmaps, which read without decoding;
+    // the icon's sizes are PNG, for their alpha.
+    const QString name = QString::fromLatin1(piece.fileName);
+    QImage img(QDir(folder).filePath(name), name.endsWith(QLatin1String(".bmp")) ? "BMP" : "PNG");
     if (img.isNull() || img.size() != piece.size)
         return {};
     // A palette is kept only as the build wrote it: another one would give
     // other pixels than the drawing.
     if ((piece.format == QImage::Format_Indexed8) != (img.format() == QImage::Format_Indexed8))
         return {};
-    // PNG reads 24-bit pixels as 32-bit ones; the colours stay as they were.
+    // 24-bit pixels read as 32-bit ones; the colours stay as they were.
     return img.format() == piece.format ? img : img.convertToFormat(piece.format);
 }
 

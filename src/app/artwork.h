@@ -1,7 +1,7 @@
 #pragma once
 // The program's own pictures: the splash and version windows' banner (Image1)
 // and picture (Image2), and the window icon. The build draws them once into
-// PNG files beside the program (tools/makeartwork.cpp); the program reads
+// files beside the program (tools/makeartwork.cpp); the program reads
 // those, and draws a picture itself only when its file is missing or not as
 // the build makes it.
 #include <QIcon>

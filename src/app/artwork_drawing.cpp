@@ -176,13 +176,13 @@ QImage drawIconOf()
 
 const Piece& bannerPiece()
 {
-    static const Piece piece{"banner.png", QSize(485, 110), QImage::Format_Indexed8, drawBanner};
+    static const Piece piece{"banner.bmp", QSize(485, 110), QImage::Format_Indexed8, drawBanner};
     return piece;
 }
 
 const Piece& picturePiece()
 {
-    static const Piece piece{"picture.png", QSize(172, 190), QImage::Format_RGB888, drawPicture};
+    static const Piece piece{"picture.bmp", QSize(172, 190), QImage::Format_RGB888, drawPicture};
     return piece;
 }
 

@@ -5,10 +5,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <alsa/asoundlib.h>
+#include <thread>
 
 namespace platform {
 
 namespace {
+std::thread& preparation()
+{
+    static std::thread t;
+    return t;
+}
+
 // ALSA writes its complaints (no card, busy device) to stderr; a missing
 // sound must stay silent.
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
@@ -30,6 +37,18 @@ void prepareProcess(const QString& programDir)
     // Windows font names resolve to the installed Japanese families.
     installFontAliases(QDir(programDir).filePath(QStringLiteral("vornikel-fonts.conf")));
     snd_lib_error_set_handler(quietAlsa);
+}
+
+void startPreparation(const QString& programDir)
+{
+    finishPreparation();
+    preparation() = std::thread([programDir] { prepareProcess(programDir); });
+}
+
+void finishPreparation()
+{
+    if (preparation().joinable())
+        preparation().join();
 }
 
 } // namespace platform
