@@ -52,13 +52,13 @@ void click()
 
 WorksheetForm::WorksheetForm(const KindDefinition& kindDefinition, std::unique_ptr<SheetKind> kind, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      spec_(kindDefinition), kind_(std::move(kind))
+      definition_(kindDefinition), kind_(std::move(kind))
 {
-    setObjectName(QStringLiteral("Fourth_%1_sheet").arg(spec_.code));
-    setWindowTitle(spec_.caption);
+    setObjectName(QStringLiteral("Fourth_%1_sheet").arg(definition_.code));
+    setWindowTitle(definition_.caption);
     const int w = twips::toPixels(kInnerWidth);
     const int h = twips::toPixels(kInnerHeight);
-    setGeometry(twips::toPixels(spec_.innerLeft), twips::toPixels(spec_.innerTop), w, h);
+    setGeometry(twips::toPixels(definition_.innerLeft), twips::toPixels(definition_.innerTop), w, h);
     setFixedSize(w, h);
     platform::setPlainBackground(this, Qt::white);
 
@@ -67,8 +67,8 @@ WorksheetForm::WorksheetForm(const KindDefinition& kindDefinition, std::unique_p
     page_->setGeometry(0, 0, w, h);
 
     PageLabel* midasi = addLabel(QStringLiteral("midasi"));
-    midasi->setCaption(spec_.heading);
-    midasi->setLeft(spec_.midasiLeft);
+    midasi->setCaption(definition_.heading);
+    midasi->setLeft(definition_.midasiLeft);
     wakul_ = new PageRect(page_, QStringLiteral("wakul"), 0, 0, 8415, 735, 2);
     wakus_ = new PageRect(page_, QStringLiteral("wakus"), 3960, 0, 3615, 735, 1);
     PageLabel* sname = addLabel(QStringLiteral("sname"));
@@ -76,7 +76,7 @@ WorksheetForm::WorksheetForm(const KindDefinition& kindDefinition, std::unique_p
     sname->setCaption(QStringLiteral("名前"));
     sname->moveTwips(4080, 120);
     sname->setFixedTwipsSize(255, 495);
-    for (size_t k = 0; k < spec_.instructionTops.size(); ++k)
+    for (size_t k = 0; k < definition_.instructionTops.size(); ++k)
         instructions_.push_back(addLabel(QStringLiteral("mondai%1").arg(k + 1)));
 
     kind_->build(*this);
@@ -140,8 +140,8 @@ void WorksheetForm::buildFixedControls()
     const ButtonDef defs[] = {
         {"Command6", "Font", 8640, 0, 735, 600, &WorksheetForm::fontClick},
         {"Printout", "印刷", 8640, 600, 735, 615, &WorksheetForm::printSheetClick},
-        {"Command2", "解答", spec_.answerLeft, spec_.answerTop, 735, 615, &WorksheetForm::answer},
-        {"Command3", "再生", 8640, spec_.regenerateTop, 735, 615, &WorksheetForm::regenerate},
+        {"Command2", "解答", definition_.answerLeft, definition_.answerTop, 735, 615, &WorksheetForm::answer},
+        {"Command3", "再生", 8640, definition_.regenerateTop, 735, 615, &WorksheetForm::regenerate},
         {"Command4", "戻る", 8640, 2400, 735, 615, &WorksheetForm::back},
         {"Command5", "終了", 8640, 3000, 735, 615, &WorksheetForm::end},
     };
@@ -157,7 +157,7 @@ void WorksheetForm::buildFixedControls()
 
     scroll_ = new platform::StepScrollBar(this);   // keys and track clicks step it
     scroll_->setObjectName(QStringLiteral("VScroll1"));
-    scroll_->setGeometry(twips::toPixels(spec_.scrollLeft), 0, twips::toPixels(255), twips::toPixels(5895));
+    scroll_->setGeometry(twips::toPixels(definition_.scrollLeft), 0, twips::toPixels(255), twips::toPixels(5895));
     scroll_->setRange(0, kScrollMax);
     scroll_->setSingleStep(300);
     scroll_->setPageStep(500);
@@ -198,7 +198,7 @@ void WorksheetForm::loadSteps()
             if (!k)
                 continue;
             k->setCaption(first->caption());
-            if (!spec_.bracketCaptionOnly) {
+            if (!definition_.bracketCaptionOnly) {
                 k->setFontName(first->font().family());
                 k->setFontSize(first->fontSize());
             }
@@ -210,7 +210,7 @@ void WorksheetForm::loadSteps()
     wakus_->setTop(0);
     sname_->setTop(120);
     for (size_t k = 0; k < instructions_.size(); ++k) {
-        instructions_[k]->setTop(spec_.instructionTops[k]);
+        instructions_[k]->setTop(definition_.instructionTops[k]);
         instructions_[k]->setLeft(120);
     }
     // 6: the kind's rows.
@@ -224,7 +224,7 @@ void WorksheetForm::loadSteps()
     // mondai1 really shows.
     for (PageLabel* m : instructions_) {
         m->setFontName(settings.UserFontName);
-        m->setFontSize(size(spec_.instructionOffset));
+        m->setFontSize(size(definition_.instructionOffset));
     }
     kind_->setFontsAndTexts(*this, instructions_.empty() ? settings.UserFontName : instructions_[0]->fontName());
     // 9: the problems.
@@ -262,7 +262,7 @@ void WorksheetForm::scrollTo(int value)
 
 void WorksheetForm::answer()
 {
-    if (!spec_.silentButtons)
+    if (!definition_.silentButtons)
         click();
     SharedSettings().AnswerFlag = 1;
     try {
@@ -275,9 +275,9 @@ void WorksheetForm::answer()
 
 void WorksheetForm::regenerate()
 {
-    if (!spec_.silentButtons)
+    if (!definition_.silentButtons)
         click();
-    emit regenerateRequested(spec_.code);
+    emit regenerateRequested(definition_.code);
 }
 
 void WorksheetForm::back()
@@ -313,17 +313,17 @@ static void PrintHeader(PrintPage& page, int x, const QString& heading)
 
 void WorksheetForm::printSheet(PrintPage& page)
 {
-    PrintHeader(page, spec_.printHeadingX, at(QStringLiteral("midasi"))->caption());
-    page.setFont(SharedSettings().UserFontName, size(spec_.printInstructionOffset));
+    PrintHeader(page, definition_.printHeadingX, at(QStringLiteral("midasi"))->caption());
+    page.setFont(SharedSettings().UserFontName, size(definition_.printInstructionOffset));
     page.text(10, 30, at(QStringLiteral("mondai1"))->caption());
     kind_->printRows(*this, page);
 }
 
 void WorksheetForm::printInstruction(PrintPage& page, const QString& name)
 {
-    for (const PrintInstruction& p : spec_.printFurtherLines) {
+    for (const PrintInstruction& p : definition_.printFurtherLines) {
         if (p.name == name) {
-            page.setFontSize(size(spec_.printInstructionOffset));
+            page.setFontSize(size(definition_.printInstructionOffset));
             page.text(p.at.x(), p.at.y(), at(name)->caption());
             return;
         }
@@ -333,7 +333,7 @@ void WorksheetForm::printInstruction(PrintPage& page, const QString& name)
 
 void WorksheetForm::printSheetClick()
 {
-    if (!spec_.silentButtons)
+    if (!definition_.silentButtons)
         click();
     platform::Services& s = platform::services();
     try {
@@ -372,7 +372,7 @@ void WorksheetForm::fontClick()
 
 void WorksheetForm::restyle()
 {
-    const LineRestyle& r = spec_.restyle;
+    const LineRestyle& r = definition_.restyle;
     const QString name = SharedSettings().UserFontName;
     const size_t lines = r.lines < 0 ? instructions_.size() : std::min(instructions_.size(), size_t(r.lines));
     const LabelHold hold(labels_);

@@ -21,7 +21,7 @@ public:
     WorksheetForm(const KindDefinition& kindDefinition, std::unique_ptr<SheetKind> kind, QWidget* parent = nullptr);
     ~WorksheetForm() override;
 
-    const KindDefinition& kindDefinition() const { return spec_; }
+    const KindDefinition& kindDefinition() const { return definition_; }
     SheetKind& kind() { return *kind_; }
 
     // Page labels. A single label is named "mondai1", element i of an array
@@ -80,7 +80,7 @@ private:
     void scrollTo(int value);
     void restyle();
 
-    KindDefinition spec_;
+    KindDefinition definition_;
     std::unique_ptr<SheetKind> kind_;
     QWidget* page_ = nullptr;
     QScrollBar* scroll_ = nullptr;
