@@ -2,6 +2,7 @@
 
 #include "sheets/decimals/h3_rules.h"
 #include "sheets/two_operand_page.h"
+#include "sheets/signs.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ std::unique_ptr<SheetKind> MakeH3Sheet()
             const H3Problem p = DrawH3Row(i);
             t.at(i, kLQ) = p.dividend;
             t.at(i, kRQ) = p.divisor;
-            t.at(i, sign) = QStringLiteral("÷");
+            t.at(i, sign) = signs::kDivide;
         },
         [](int i, const RowTexts& c) { return H3Answer(i, c(i, kLQ), c(i, kRQ)); });
     return std::make_unique<RowSheet>(TwoOperandPage(l), std::move(rules));

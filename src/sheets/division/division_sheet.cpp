@@ -1,11 +1,13 @@
 #include "sheets/division/division_sheet.h"
+#include "sheets/signs.h"
 
 #include "sheets/division/division_rules.h"
 #include "sheets/two_operand_page.h"
 
 namespace {
 
-const QString kDivide = QStringLiteral("÷");
+using signs::kDivide;
+
 const LabelDesign kStar{QStringLiteral("☆"), QStringLiteral("ＭＳ 明朝"), 14.25};
 
 TwoOperandLayout twoDigitDivisor(int signLeft, int rqLeft, double signX, double rqX)

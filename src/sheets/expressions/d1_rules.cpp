@@ -1,4 +1,5 @@
 #include "sheets/expressions/d1_rules.h"
+#include "sheets/signs.h"
 
 #include "worksheet/numbers.h"
 
@@ -8,10 +9,10 @@ namespace d1 {
 
 namespace {
 
-const QString kPlus = QStringLiteral("＋");
-const QString kMinus = QStringLiteral("－");
-const QString kTimes = QStringLiteral("×");
-const QString kDivide = QStringLiteral("÷");
+using signs::kPlus;
+using signs::kMinus;
+using signs::kTimes;
+using signs::kDivide;
 
 constexpr Draw k0To999{1000, 0};
 constexpr Draw k10To1009{1000, 10};

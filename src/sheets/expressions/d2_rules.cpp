@@ -1,4 +1,5 @@
 #include "sheets/expressions/d2_rules.h"
+#include "sheets/signs.h"
 
 #include "worksheet/numbers.h"
 
@@ -6,10 +7,10 @@ namespace d2 {
 
 namespace {
 
-const QString kPlus = QStringLiteral("＋");
-const QString kMinus = QStringLiteral("－");
-const QString kTimes = QStringLiteral("×");
-const QString kDivide = QStringLiteral("÷");
+using signs::kPlus;
+using signs::kMinus;
+using signs::kTimes;
+using signs::kDivide;
 
 bool row1(const Numbers& n) { return n.a > n.b * n.c && n.a - n.b * n.c > n.d; }
 bool row2(const Numbers& n) { return n.a % n.b == 0 && n.a / n.b > n.c * n.d; }

@@ -1,16 +1,19 @@
 #include "sheets/large_numbers/a2_sheet.h"
 
-#include "worksheet/numbers.h"
 #include "sheets/large_numbers/a3_sheet.h"
+#include "sheets/signs.h"
 #include "sheets/two_operand_page.h"
+#include "worksheet/numbers.h"
 
 namespace a2 {
 
 namespace {
+
+using signs::kTimes;
+using signs::kDivide;
+
 const QString kOku = QStringLiteral("億");
 const QString kCho = QStringLiteral("兆");
-const QString kTimes = QStringLiteral("×");
-const QString kDivide = QStringLiteral("÷");
 } // namespace
 
 const std::array<Row, 10>& Rows()

@@ -2,6 +2,7 @@
 
 #include "worksheet/numbers.h"
 #include "sheets/two_operand_page.h"
+#include "sheets/signs.h"
 
 namespace a3 {
 
@@ -80,7 +81,7 @@ std::unique_ptr<SheetKind> MakeA3Sheet()
         [](int i, RowTexts& t) {
             const a3::Problem p = a3::DrawRow(i);
             t.at(i, QStringLiteral("LQ")) = p.lq;
-            t.at(i, QStringLiteral("batu")) = QStringLiteral("×");
+            t.at(i, QStringLiteral("batu")) = signs::kTimes;
             t.at(i, QStringLiteral("RQ")) = p.rq;
         },
         [](int i, const RowTexts& c) { return a3::Answer(c(i, QStringLiteral("LQ")), c(i, QStringLiteral("RQ"))); });

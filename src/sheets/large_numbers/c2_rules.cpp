@@ -3,6 +3,7 @@
 #include "sheets/large_numbers/c2_sheet.h"
 #include "sheets/large_numbers/rounding.h"
 #include "worksheet/numbers.h"
+#include "sheets/signs.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -57,7 +58,7 @@ Problem DrawProblem(int row)
         p.left = PlainText(static_cast<double>(RandomWhole(n, 0)));
         p.right = PlainText(static_cast<double>(RandomWhole(n, 0)));
         if (Accepted(row, p.left, p.right)) {
-            p.sign = r.subtract ? QStringLiteral("－") : QStringLiteral("＋");
+            p.sign = r.subtract ? signs::kMinus : signs::kPlus;
             return p;
         }
     }
