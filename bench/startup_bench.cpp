@@ -33,7 +33,7 @@ const char* const kStartupChildOption = "--startup-child=";
 
 namespace {
 
-constexpr int kRounds = 7;
+constexpr int kRounds = 15;
 
 // Ends the child at the first expose of a top-level window, naming it: what
 // follows (the splash's timer, the event loop) is no part of the start.

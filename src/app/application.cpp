@@ -69,6 +69,11 @@ int run()
     installServices();
     installWindowFactories();
     QApplication::setWindowIcon(artwork::windowIcon());
+    // The splash's pictures are read while the font configuration loads;
+    // the first window with a text waits for it.
+    artwork::banner();
+    artwork::picture();
+    platform::finishPreparation();
     if (!start() || program::ended())
         return 0;
     return QApplication::exec();
@@ -79,7 +84,6 @@ int runProcess(int argc, char** argv, const std::function<void(QApplication&)>& 
     // The program's files lie beside its real file, wherever it was started from.
     platform::startPreparation(platform::programDirectory());
     QApplication app(argc, argv);
-    platform::finishPreparation();
     // Only the end window, the splash's close box and a second copy end the program.
     app.setQuitOnLastWindowClosed(false);
     if (ready)

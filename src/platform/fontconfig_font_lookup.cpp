@@ -74,7 +74,7 @@ const std::vector<FontAlias>& installedFontAliases()
     return aliasTable();
 }
 
-FontconfigFontLookup::FontconfigFontLookup() : aliases_(installedFontAliases()) {}
+FontconfigFontLookup::FontconfigFontLookup() = default;
 
 FontconfigFontLookup::FontconfigFontLookup(std::vector<FontAlias> aliases)
     : aliases_(std::move(aliases))
@@ -105,7 +105,7 @@ bool FontconfigFontLookup::exists(const QString& family)
         return false;
     if (installedFamily(family))
         return true;
-    for (const FontAlias& alias : aliases_)
+    for (const FontAlias& alias : aliases_ ? *aliases_ : installedFontAliases())
         if (sameFamily(alias.name, family) && installedFamily(alias.target))
             return true;
     return false;

@@ -7,6 +7,7 @@
 #include "platform/services.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -26,7 +27,7 @@ const std::vector<FontAlias>& installedFontAliases();
 
 class FontconfigFontLookup : public FontLookup {
 public:
-    FontconfigFontLookup();   // with the aliases installed by installFontAliases
+    FontconfigFontLookup();   // with the aliases installed by installFontAliases, read when asked
     explicit FontconfigFontLookup(std::vector<FontAlias> aliases);
     bool exists(const QString& family) override;
 
@@ -35,7 +36,7 @@ public:
     static bool installedFamily(const QString& family);
 
 private:
-    std::vector<FontAlias> aliases_;
+    std::optional<std::vector<FontAlias>> aliases_;   // none: the installed ones
 };
 
 } // namespace platform

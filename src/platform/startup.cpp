@@ -42,7 +42,9 @@ void prepareProcess(const QString& programDir)
 void startPreparation(const QString& programDir)
 {
     finishPreparation();
-    preparation() = std::thread([programDir] { prepareProcess(programDir); });
+    snd_lib_error_set_handler(quietAlsa);
+    const QString aliases = QDir(programDir).filePath(QStringLiteral("vornikel-fonts.conf"));
+    preparation() = std::thread([aliases] { installFontAliases(aliases); });
 }
 
 void finishPreparation()

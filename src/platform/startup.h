@@ -11,8 +11,9 @@ void prepareProcess(const QString& programDir);
 
 // The same set-up on a thread of its own, so that reading the system's font
 // configuration overlaps the connection to the display; finishPreparation()
-// waits for it. Nothing may use a font between the two: Qt's application
-// object may be made between them, as it touches no font until then.
+// waits for it. Nothing may use a font or the font aliases between the two:
+// Qt's application object, the services and pictures may be made between
+// them, as they touch no font until then.
 void startPreparation(const QString& programDir);
 void finishPreparation();
 } // namespace platform
