@@ -22,7 +22,7 @@ std::optional<QString> startTextOf(const RowColumn& c)
 
 bool takesRowFont(const RowColumn& c)
 {
-    return c.rowFont && c.role != ColumnRole::Bracket && c.role != ColumnRole::Fixed;
+    return c.rowFont && c.role != ColumnRole::Bracket;
 }
 
 QString instructionName(size_t k)
@@ -265,7 +265,8 @@ void RowSheet::printRowTexts(PrintPage& page, int row, bool answers)
 
 void RowSheet::printRows(WorksheetForm& form, PrintPage& page)
 {
-    const int size = WorksheetForm::size(page_.printSize);
+    // Rows and answers print at S in UserFontName, as mondai1 left the page.
+    const int size = WorksheetForm::size(0);
     page.setFontSize(size);
     const auto& further = form.kindDefinition().printFurtherLines;
     for (int i = 0; i < kSheetRows; ++i) {
@@ -278,7 +279,7 @@ void RowSheet::printRows(WorksheetForm& form, PrintPage& page)
     }
     if (SharedSettings().AnswerFlag != 1)
         return;
-    page.setFontSize(WorksheetForm::size(page_.answerPrintSize));
+    page.setFontSize(size);
     for (int i = 0; i < kSheetRows; ++i)
         printRowTexts(page, i, true);
 }

@@ -64,7 +64,6 @@ enum class ColumnRole {
     Answer,    // emptied by the load, row font, printed only once answered
     Bracket,   // the answer bracket kakko: the frame copies kakko(0) to the rest;
                // on paper each row has "（" and "）" instead
-    Fixed,     // keeps its design text and font; placed and scrolled only
 };
 
 enum class Restyle {
@@ -134,11 +133,9 @@ struct RowPage {
     std::vector<RowColumn> columns;   // font order, print order, restyle order
     PerRow<int> tops;                 // twips
     PerRow<double> printYs;           // millimetres
-    int printSize = 0;                // rows on paper at S + printSize
     // The paper bracket of every row: "（" and "）" at these x; none when both are negative.
     double bracketOpenX = 90;
     double bracketCloseX = 150;
-    int answerPrintSize = 0;          // answers on paper at S + answerPrintSize
     // Each row's texts go to paper from left to right by their x, not in the
     // columns' order: for pages whose rows place their columns differently.
     bool printLeftToRight = false;

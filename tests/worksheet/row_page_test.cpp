@@ -29,12 +29,10 @@ RowPage probePage()
     RowColumn sign = SignColumn("batu", 2000, PerRow<double>::blocks(40, kNotPrinted));
     sign.startText = QString("÷");
     RowColumn bracket = BracketColumn(4500, "（　　）", "x");
-    RowColumn fixed;
-    fixed.name = "Lkakko";
-    fixed.role = ColumnRole::Fixed;
-    fixed.left = 3000;
-    fixed.design = {"(", "ＭＳ ゴシック", 12};
-    fixed.printX = 70;
+    // Keeps its design text and font through the load and the Font button.
+    RowColumn fixed = ProblemColumn("Lkakko", 3000, 70, {"(", "ＭＳ ゴシック", 12});
+    fixed.keepsText = true;
+    fixed.rowFont = false;
     fixed.restyle = Restyle::None;
     RowColumn ans = AnswerColumn("ans", 5000, 100);
     ans.topOffset = 50;
