@@ -1,15 +1,18 @@
 #pragma once
-// Worksheet windows are made by their code ("a1" ... "h4") here, for the menu,
-// Regenerate and the tests alike.
+// The list of every worksheet kind's entry in menu order: the menu,
+// Regenerate and the tests find a kind here by its code.
+#include "worksheet/kind.h"
+
 #include <QString>
 #include <QStringList>
-#include <memory>
+#include <vector>
 
-class SheetKind;
 class WorksheetForm;
 
-// The kind's own rules; a kind not built yet gets an empty page.
-std::unique_ptr<SheetKind> MakeSheetKind(const QString& code);
-// A new, loaded worksheet window of the kind; nullptr for an unknown code.
+const std::vector<KindEntry>& AllKinds();
+// Throws std::invalid_argument for a code that names no kind.
+const KindEntry& FindKind(const QString& code);
+// A new, loaded worksheet window of the kind; throws for an unknown code, or
+// when the window cannot be built or loaded (it is then not leaked).
 WorksheetForm* CreateWorksheet(const QString& code);
 QStringList WorksheetCodes();

@@ -1,84 +1,52 @@
 #pragma once
-// A worksheet kind is its window's data (KindDefinition, one row for each of
-// the 26 kinds) plus its page and rules (SheetKind, usually a RowSheet). The
-// frame, WorksheetForm, runs the load, the buttons, scrolling, printing and
-// the Font button and calls the kind's hooks in their places.
+// A worksheet kind is one entry: its window's data, its instruction lines,
+// its row page and its rules. The entries live in their chapters' folders
+// (sheets/); the frame, WorksheetForm, runs the load, the buttons,
+// scrolling, printing and the Font button from the entry alone.
 
-#include <QPointF>
+#include "worksheet/row_page.h"
+
 #include <QString>
-#include <memory>
+#include <optional>
 #include <vector>
 
-class QWidget;
-class WorksheetForm;
-class PrintPage;
-
-// What the Font button does to the instruction lines; the rows follow their
-// columns (row_page.h).
-struct LineRestyle {
-    int lines = -1;   // how many instruction lines, from mondai1; -1: all
-    int offset = 0;   // their size: S + offset (c1: S - 4)
+// One instruction line, mondai1 to mondai3.
+struct InstructionLine {
+    QString text;
+    int top = 1000;           // screen Top, twips; every line stands at Left 120
+    int sizeOffset = 0;       // the load's size: S + n
+    double paperX = 10;       // millimetres
+    double paperY = 30;
+    int paperSizeOffset = 2;  // S + n on paper
+    int beforeRow = 0;        // on paper just before this row (mondai1: after the header)
+    // The Font button: the chosen name at S + n; none keeps the load's font.
+    std::optional<int> restyleOffset = 0;
 };
 
-struct PrintInstruction {
-    QString name;       // mondai2, mondai3
-    QPointF at;         // millimetres
-    int beforeRow = 5;  // printed just before this row
-};
-
-struct KindDefinition {
-    QString code;                 // a1 to h4
-    QString caption;              // window caption
-    QString heading;              // midasi
-    int innerLeft = 75;           // inner area on the screen, twips
+// The window of a kind, where it differs from the usual one.
+struct KindWindow {
+    QString code;       // a1 to h4
+    QString caption;    // window caption
+    QString heading;    // midasi
+    int innerLeft = 75; // inner area on the screen, twips
     int innerTop = 1005;
     int midasiLeft = 120;
-    std::vector<int> instructionTops;  // mondai1, mondai2, mondai3
-    int instructionOffset = 0;         // instruction size S + offset on screen
-    bool bracketCaptionOnly = false;   // a1: kakko(1..9) copy only kakko(0)'s text
-    bool silentButtons = false;        // g3: Answer, Regenerate and Print play nothing
-    // Button column deviations (g windows).
+    // The button column.
     int scrollLeft = 8400;
     int answerLeft = 8640;
     int answerTop = 1200;
     int regenerateTop = 1800;
-    // Print table.
-    int printHeadingX = 10;
-    int printInstructionOffset = 2;
-    std::vector<PrintInstruction> printFurtherLines;
-    LineRestyle restyle;
+    int printHeadingX = 10;   // the heading on paper, millimetres
+    // The load's copy of kakko(0) to the other brackets takes its font too.
+    bool bracketCopyTakesFont = true;
+    // Answer, Regenerate and Print play click.wav (the Font button always does).
+    bool answerPrintRegenerateClick = true;
 };
 
-class SheetKind {
-public:
-    virtual ~SheetKind() = default;
-    // Creates the kind's own page labels in their design state: names,
-    // design captions and fonts, anchors. Runs once, before the load.
-    virtual void build(WorksheetForm& form) = 0;
-    // Step 3: the start texts of the rows.
-    virtual void clearTexts(WorksheetForm& form) = 0;
-    // Step 6: Left and Top of every row label, bracket and answer label.
-    virtual void placeRows(WorksheetForm& form) = 0;
-    // Step 8, after the frame gave the instruction lines UserFontName at the
-    // instruction size: row fonts in rowFont (the family mondai1 reports),
-    // then the instruction captions.
-    virtual void setFontsAndTexts(WorksheetForm& form, const QString& rowFont) = 0;
-    // Step 9.
-    virtual void drawProblems(WorksheetForm& form) = 0;
-    // After the Answer button's first steps.
-    virtual void fillAnswers(WorksheetForm& form) = 0;
-    // PrintSheet's rows: after PrintHeader and mondai1 (printed by the frame
-    // in UserFontName at the print table's size), the rows, the further
-    // instruction lines (WorksheetForm::printInstruction) and, when
-    // AnswerFlag is 1, the answers. The frame ends the document.
-    virtual void printRows(WorksheetForm& form, PrintPage& page) = 0;
-    // The Font button's rows, after the frame restyled the instruction lines.
-    virtual void restyleRows(WorksheetForm& form, const QString& fontName, int size) = 0;
-    // The row elements that scrolling moves, after the header and the
-    // instruction lines.
-    virtual std::vector<QWidget*> scrollOrder(WorksheetForm& form) = 0;
+struct KindEntry {
+    KindWindow window;
+    std::vector<InstructionLine> lines;
+    std::optional<LabelDesign> lineDesign;   // the lines' design state, when not empty
+    RowPage page;
+    SheetRules rules;
 };
-
-// The frame's data for all 26 kinds, in menu order.
-const std::vector<KindDefinition>& AllKindDefinitions();
-const KindDefinition* FindKindDefinition(const QString& code);

@@ -1,77 +1,55 @@
 #include "worksheet/row_page.h"
 
-#include "settings/shared_settings.h"
 #include "page/print_page.h"
 #include "worksheet/numbers.h"
 #include "worksheet/worksheet_form.h"
 
 #include <algorithm>
 
-namespace {
-
-std::optional<QString> startTextOf(const RowColumn& c)
-{
-    if (c.keepsText)
-        return std::nullopt;
-    if (c.startText)
-        return c.startText;
-    if (c.role == ColumnRole::Problem || c.role == ColumnRole::Answer)
-        return QString();
-    return std::nullopt;
-}
-
-bool takesRowFont(const RowColumn& c)
-{
-    return c.rowFont && c.role != ColumnRole::Bracket;
-}
-
-QString instructionName(size_t k)
-{
-    return QStringLiteral("mondai%1").arg(k + 1);
-}
-
-} // namespace
-
-RowColumn ProblemColumn(QString name, PerRow<int> left, PerRow<double> printX, LabelDesign design)
+RowColumn ProblemColumn(QString name, PerRow<int> left, PerRow<PaperX> paperX, LabelDesign design)
 {
     RowColumn c;
-    c.name = std::move(name);
-    c.left = left;
-    c.printX = printX;
-    c.design = std::move(design);
+    c.labels.name = std::move(name);
+    c.screen.left = left;
+    c.paper.x = paperX;
+    c.design.all = std::move(design);
     return c;
 }
 
-RowColumn SignColumn(QString name, PerRow<int> left, PerRow<double> printX, LabelDesign design)
+RowColumn SignColumn(QString name, PerRow<int> left, PerRow<PaperX> paperX, LabelDesign design)
 {
-    RowColumn c = ProblemColumn(std::move(name), left, printX, std::move(design));
-    c.anchor = PageLabel::Anchor::Centre;
+    RowColumn c = ProblemColumn(std::move(name), left, paperX, std::move(design));
+    c.screen.anchor = PageLabel::Anchor::Centre;
     return c;
 }
 
-RowColumn AnswerColumn(QString name, PerRow<int> left, PerRow<double> printX, LabelDesign design)
+RowColumn AnswerColumn(QString name, PerRow<int> left, PerRow<PaperX> paperX, LabelDesign design)
 {
-    RowColumn c = ProblemColumn(std::move(name), left, printX, std::move(design));
-    c.role = ColumnRole::Answer;
+    RowColumn c = ProblemColumn(std::move(name), left, paperX, std::move(design));
+    c.paper.withAnswers = true;
     return c;
 }
 
 RowColumn BracketColumn(PerRow<int> left, const QString& bracket, const QString& otherDesign)
 {
-    RowColumn c;
-    c.name = QStringLiteral("kakko");
-    c.role = ColumnRole::Bracket;
-    c.left = left;
-    c.firstDesign = LabelDesign{bracket, QStringLiteral("ＭＳ ゴシック"), 18};
-    c.design = LabelDesign{otherDesign, QStringLiteral("ＭＳ Ｐゴシック"), 14.25};
-    c.rowFont = false;
-    c.restyle = Restyle::None;
+    RowColumn c = ProblemColumn(QStringLiteral("kakko"), left, 90,
+                                LabelDesign{otherDesign, QStringLiteral("ＭＳ Ｐゴシック"), 14.25});
+    c.design.first = LabelDesign{bracket, QStringLiteral("ＭＳ ゴシック"), 18};
+    c.load.text = RowColumn::Load::Text::Kept;
+    c.load.rowFontSize = std::nullopt;
+    c.paper.bracketCloseX = 150;
+    c.fontButton.restyle = Restyle::None;
     return c;
 }
 
 QString UsualBracket()
 {
     return QStringLiteral("（\u3000\u3000    \u3000\u3000\u3000\u3000\u3000）");
+}
+
+QString InstructionName(size_t k)
+{
+    return QStringLiteral("mondai%1").arg(k + 1);
 }
 
 QString& RowTexts::at(int row, const QString& column)
@@ -92,30 +70,23 @@ QString RowTexts::operator()(int row, const QString& column) const
     return {};
 }
 
-SheetRules RowByRow(RowDraw draw, RowAnswer answer)
+SheetRules WithEveryRow(SheetRules rules, const QString& column, const QString& text)
 {
-    SheetRules r;
-    r.draw = [draw = std::move(draw)] {
-        RowTexts t;
+    rules.draw = [draw = std::move(rules.draw), column, text] {
+        RowTexts t = draw();
         for (int i = 0; i < kSheetRows; ++i)
-            draw(i, t);
+            t.at(i, column) = text;
         return t;
     };
-    r.answer = [answer = std::move(answer)](const RowTexts& captions) {
-        RowTexts t;
-        for (int i = 0; i < kSheetRows; ++i)
-            t.at(i, QStringLiteral("ans")) = answer(i, captions);
-        return t;
-    };
-    return r;
+    return rules;
 }
 
-RowSheet::RowSheet(RowPage page, SheetRules rules) : page_(std::move(page)), rules_(std::move(rules)) {}
+RowSheet::RowSheet(const RowPage& page, const SheetRules& rules) : page_(page), rules_(rules) {}
 
 int RowSheet::columnIndex(const QString& name) const
 {
     for (size_t k = 0; k < page_.columns.size(); ++k)
-        if (page_.columns[k].name == name)
+        if (page_.columns[k].name() == name)
             return int(k);
     throw std::logic_error("no row column " + name.toStdString());
 }
@@ -130,70 +101,73 @@ PageLabel* RowSheet::cell(const QString& column, int row) const
 
 void RowSheet::build(WorksheetForm& form)
 {
-    form_ = &form;
-    const size_t lines = form.kindDefinition().instructionTops.size();
-    if (page_.instructions.size() != lines)
-        throw std::logic_error("the page's instruction texts do not match its instruction lines");
-    if (page_.instructionDesign)
-        for (size_t k = 0; k < lines; ++k) {
-            const LabelDesign& d = *page_.instructionDesign;
-            form.at(instructionName(k))->setDesign(d.caption, d.font, d.size);
-        }
+    // A name that matches no column is an error here, not at the first scroll or answer.
     for (const QString& name : page_.scrollOrder)
-        columnIndex(name);   // a name that matches no column is an error here, not at the first scroll
+        columnIndex(name);
+    for (const QString& name : rules_.reads)
+        columnIndex(name);
     cells_.assign(page_.columns.size(), {});
     for (size_t k = 0; k < page_.columns.size(); ++k) {
         const RowColumn& c = page_.columns[k];
+        const QString& array = c.labels.array.isEmpty() ? c.name() : c.labels.array;
         for (int i = 0; i < kSheetRows; ++i) {
-            if (c.single && i != c.singleRow)
+            if (c.labels.singleRow && i != *c.labels.singleRow)
                 continue;
-            PageLabel* l = form.addLabel(c.array.isEmpty() ? c.name : c.array, c.single ? -1 : c.firstIndex + i);
-            const LabelDesign& d = (i == 0 && c.firstDesign) ? *c.firstDesign : c.design;
+            PageLabel* l = form.addLabel(array, c.labels.singleRow ? -1 : c.labels.firstIndex + i);
+            const LabelDesign& d = (i == 0 && c.design.first) ? *c.design.first : c.design.all;
             l->setDesign(d.caption, d.font, d.size);
-            l->setAnchor(c.anchor);
+            l->setAnchor(c.screen.anchor);
             cells_[k][size_t(i)] = l;
         }
     }
 }
 
-void RowSheet::clearTexts(WorksheetForm&)
+void RowSheet::writeStartTexts()
 {
+    if (rules_.clear)
+        rules_.clear();
     for (int pass = 0; pass < 2; ++pass) {   // arrays row by row, then the single labels
         for (int i = 0; i < kSheetRows; ++i)
             for (size_t k = 0; k < page_.columns.size(); ++k) {
                 const RowColumn& c = page_.columns[k];
-                if (c.single != (pass == 1))
+                PageLabel* l = cells_[k][size_t(i)];
+                if (!l || c.labels.singleRow.has_value() != (pass == 1))
                     continue;
-                if (const auto text = startTextOf(c))
-                    if (PageLabel* l = cells_[k][size_t(i)])
-                        l->setCaption(*text);
+                switch (c.load.text) {
+                case RowColumn::Load::Text::Emptied:
+                    l->setCaption(QString());
+                    break;
+                case RowColumn::Load::Text::Given:
+                    l->setCaption(c.load.given[i]);
+                    break;
+                case RowColumn::Load::Text::Kept:
+                    break;
+                }
             }
     }
 }
 
-void RowSheet::placeRows(WorksheetForm&)
+void RowSheet::placeRows()
 {
     for (size_t k = 0; k < page_.columns.size(); ++k) {
         const RowColumn& c = page_.columns[k];
         for (int i = 0; i < kSheetRows; ++i)
             if (PageLabel* l = cells_[k][size_t(i)])
-                l->moveTwips(c.left[i], page_.tops[i] + c.topOffset);
+                l->moveTwips(c.screen.left[i], page_.tops[i] + c.screen.topOffset);
     }
 }
 
-void RowSheet::setFontsAndTexts(WorksheetForm& form, const QString& rowFont)
+void RowSheet::setRowFonts(const QString& rowFont)
 {
     for (int i = 0; i < kSheetRows; ++i)
         for (size_t k = 0; k < page_.columns.size(); ++k) {
             const RowColumn& c = page_.columns[k];
             PageLabel* l = cells_[k][size_t(i)];
-            if (!l || !takesRowFont(c))
+            if (!l || !c.load.rowFontSize)
                 continue;
             l->setFontName(rowFont);
-            l->setFontSize(WorksheetForm::size(c.size));
+            l->setFontSize(WorksheetForm::size(*c.load.rowFontSize));
         }
-    for (size_t k = 0; k < page_.instructions.size(); ++k)
-        form.at(instructionName(k))->setCaption(page_.instructions[k]);
 }
 
 void RowSheet::writeTexts(const RowTexts& texts)
@@ -203,7 +177,7 @@ void RowSheet::writeTexts(const RowTexts& texts)
             cell(column, i)->setCaption(text);
 }
 
-void RowSheet::drawProblems(WorksheetForm&)
+void RowSheet::drawProblems()
 {
     if (rules_.draw)
         writeTexts(rules_.draw());
@@ -215,76 +189,71 @@ RowTexts RowSheet::captions() const
     for (size_t k = 0; k < page_.columns.size(); ++k)
         for (int i = 0; i < kSheetRows; ++i)
             if (PageLabel* l = cells_[k][size_t(i)])
-                t.at(i, page_.columns[k].name) = l->caption();
+                t.at(i, page_.columns[k].name()) = l->caption();
     return t;
 }
 
-void RowSheet::fillAnswers(WorksheetForm&)
+void RowSheet::fillAnswers()
 {
     if (rules_.answer)
         writeTexts(rules_.answer(captions()));
 }
 
-void RowSheet::printCell(PrintPage& page, const RowColumn& c, int row, const QString& text)
+void RowSheet::printCell(PrintPage& page, const RowColumn& c, int row, const QString& text) const
 {
-    const double y = page_.printYs[row] + c.printDy;
-    if (c.printLine) {
-        if (c.printLine->whenCaptioned && text.isEmpty())
+    const RowColumn::Paper& p = c.paper;
+    const double x = *p.x[row];
+    const double y = page_.printYs[row] + p.dy;
+    if (p.line) {
+        if (p.line->whenCaptioned && text.isEmpty())
             return;
-        page.setPenWidth(c.printLine->penWidth);
-        page.line(c.printX[row], y, c.printLine->endX, y);
+        page.setPenWidth(p.line->penWidth);
+        page.line(x, y, p.line->endX, y);
         return;
     }
-    const bool wide = c.printWideX != kNotPrinted && TextValue(text) >= 10;
-    page.text(wide ? c.printWideX : c.printX[row], y, text);
+    page.setFontSize(WorksheetForm::size(p.sizeOffset[row]));
+    if (p.bracketCloseX) {
+        page.text(x, y, QStringLiteral("（"));
+        page.text(*p.bracketCloseX, y, QStringLiteral("）"));
+        return;
+    }
+    const bool wide = p.wideX && TextValue(text) >= 10;
+    page.text(wide ? *p.wideX : x, y, text);
 }
 
-void RowSheet::printRowTexts(PrintPage& page, int row, bool answers)
+void RowSheet::printRowTexts(PrintPage& page, int row, bool answers) const
 {
     std::vector<size_t> printed;
     for (size_t k = 0; k < page_.columns.size(); ++k) {
         const RowColumn& c = page_.columns[k];
-        PageLabel* l = cells_[k][size_t(row)];
-        if (!l || (c.role == ColumnRole::Answer) != answers || c.role == ColumnRole::Bracket)
-            continue;
-        if (c.printX[row] == kNotPrinted)
-            continue;
-        printed.push_back(k);
+        if (cells_[k][size_t(row)] && c.paper.withAnswers == answers && c.paper.x[row])
+            printed.push_back(k);
     }
     if (page_.printLeftToRight)
         std::stable_sort(printed.begin(), printed.end(), [&](size_t a, size_t b) {
-            return page_.columns[a].printX[row] < page_.columns[b].printX[row];
+            return *page_.columns[a].paper.x[row] < *page_.columns[b].paper.x[row];
         });
     for (size_t k : printed)
         printCell(page, page_.columns[k], row, cells_[k][size_t(row)]->caption());
-    if (!answers && page_.bracketOpenX >= 0) {
-        page.text(page_.bracketOpenX, page_.printYs[row], QStringLiteral("（"));
-        page.text(page_.bracketCloseX, page_.printYs[row], QStringLiteral("）"));
-    }
 }
 
-void RowSheet::printRows(WorksheetForm& form, PrintPage& page)
+void RowSheet::printRows(PrintPage& page, bool answers, const std::vector<PrintedLine>& furtherLines) const
 {
-    // Rows and answers print at S in UserFontName, as mondai1 left the page.
-    const int size = WorksheetForm::size(0);
-    page.setFontSize(size);
-    const auto& further = form.kindDefinition().printFurtherLines;
     for (int i = 0; i < kSheetRows; ++i) {
-        for (const PrintInstruction& p : further)
-            if (p.beforeRow == i) {
-                form.printInstruction(page, p.name);
-                page.setFontSize(size);
+        for (const PrintedLine& line : furtherLines)
+            if (line.beforeRow == i) {
+                page.setFontSize(WorksheetForm::size(line.sizeOffset));
+                page.text(line.x, line.y, line.text);
             }
         printRowTexts(page, i, false);
     }
-    if (SharedSettings().AnswerFlag != 1)
+    if (!answers)
         return;
-    page.setFontSize(size);
     for (int i = 0; i < kSheetRows; ++i)
         printRowTexts(page, i, true);
 }
 
-void RowSheet::restyleRows(WorksheetForm&, const QString& fontName, int size)
+void RowSheet::restyleRows(const QString& fontName, int size)
 {
     for (int i = 0; i < kSheetRows; ++i)
         for (size_t k = 0; k < page_.columns.size(); ++k) {
@@ -292,13 +261,13 @@ void RowSheet::restyleRows(WorksheetForm&, const QString& fontName, int size)
             PageLabel* l = cells_[k][size_t(i)];
             if (!l)
                 continue;
-            switch (c.restyle) {
+            switch (c.fontButton.restyle) {
             case Restyle::NameAndSize:
                 l->setFontName(fontName);
                 l->setFontSize(size);
                 break;
             case Restyle::SizeOnly:
-                l->setFontSize(WorksheetForm::size(c.restyleOffset));
+                l->setFontSize(WorksheetForm::size(c.fontButton.sizeOffset));
                 break;
             case Restyle::None:
                 break;
@@ -306,7 +275,7 @@ void RowSheet::restyleRows(WorksheetForm&, const QString& fontName, int size)
         }
 }
 
-std::vector<QWidget*> RowSheet::scrollOrder(WorksheetForm&)
+std::vector<QWidget*> RowSheet::scrollOrder() const
 {
     std::vector<int> columns;
     for (const QString& name : page_.scrollOrder)

@@ -50,15 +50,16 @@ void click()
 
 } // namespace
 
-WorksheetForm::WorksheetForm(const KindDefinition& kindDefinition, std::unique_ptr<SheetKind> kind, QWidget* parent)
+WorksheetForm::WorksheetForm(const KindEntry& entry, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      definition_(kindDefinition), kind_(std::move(kind))
+      entry_(entry), rows_(entry.page, entry.rules)
 {
-    setObjectName(QStringLiteral("Fourth_%1_sheet").arg(definition_.code));
-    setWindowTitle(definition_.caption);
+    const KindWindow& window = entry_.window;
+    setObjectName(QStringLiteral("Fourth_%1_sheet").arg(window.code));
+    setWindowTitle(window.caption);
     const int w = twips::toPixels(kInnerWidth);
     const int h = twips::toPixels(kInnerHeight);
-    setGeometry(twips::toPixels(definition_.innerLeft), twips::toPixels(definition_.innerTop), w, h);
+    setGeometry(twips::toPixels(window.innerLeft), twips::toPixels(window.innerTop), w, h);
     setFixedSize(w, h);
     platform::setPlainBackground(this, Qt::white);
 
@@ -67,8 +68,8 @@ WorksheetForm::WorksheetForm(const KindDefinition& kindDefinition, std::unique_p
     page_->setGeometry(0, 0, w, h);
 
     PageLabel* midasi = addLabel(QStringLiteral("midasi"));
-    midasi->setCaption(definition_.heading);
-    midasi->setLeft(definition_.midasiLeft);
+    midasi->setCaption(window.heading);
+    midasi->setLeft(window.midasiLeft);
     wakul_ = new PageRect(page_, QStringLiteral("wakul"), 0, 0, 8415, 735, 2);
     wakus_ = new PageRect(page_, QStringLiteral("wakus"), 3960, 0, 3615, 735, 1);
     PageLabel* sname = addLabel(QStringLiteral("sname"));
@@ -76,10 +77,14 @@ WorksheetForm::WorksheetForm(const KindDefinition& kindDefinition, std::unique_p
     sname->setCaption(QStringLiteral("名前"));
     sname->moveTwips(4080, 120);
     sname->setFixedTwipsSize(255, 495);
-    for (size_t k = 0; k < definition_.instructionTops.size(); ++k)
-        instructions_.push_back(addLabel(QStringLiteral("mondai%1").arg(k + 1)));
+    for (size_t k = 0; k < entry_.lines.size(); ++k) {
+        PageLabel* line = addLabel(InstructionName(k));
+        if (const auto& d = entry_.lineDesign)
+            line->setDesign(d->caption, d->font, d->size);
+        instructions_.push_back(line);
+    }
 
-    kind_->build(*this);
+    rows_.build(*this);
     midasi_ = midasi;
     sname_ = sname;
     for (int i = 0; i < 10; ++i)
@@ -140,8 +145,8 @@ void WorksheetForm::buildFixedControls()
     const ButtonDef defs[] = {
         {"Command6", "Font", 8640, 0, 735, 600, &WorksheetForm::fontClick},
         {"Printout", "印刷", 8640, 600, 735, 615, &WorksheetForm::printSheetClick},
-        {"Command2", "解答", definition_.answerLeft, definition_.answerTop, 735, 615, &WorksheetForm::answer},
-        {"Command3", "再生", 8640, definition_.regenerateTop, 735, 615, &WorksheetForm::regenerate},
+        {"Command2", "解答", entry_.window.answerLeft, entry_.window.answerTop, 735, 615, &WorksheetForm::answer},
+        {"Command3", "再生", 8640, entry_.window.regenerateTop, 735, 615, &WorksheetForm::regenerate},
         {"Command4", "戻る", 8640, 2400, 735, 615, &WorksheetForm::back},
         {"Command5", "終了", 8640, 3000, 735, 615, &WorksheetForm::end},
     };
@@ -157,7 +162,7 @@ void WorksheetForm::buildFixedControls()
 
     scroll_ = new platform::StepScrollBar(this);   // keys and track clicks step it
     scroll_->setObjectName(QStringLiteral("VScroll1"));
-    scroll_->setGeometry(twips::toPixels(definition_.scrollLeft), 0, twips::toPixels(255), twips::toPixels(5895));
+    scroll_->setGeometry(twips::toPixels(entry_.window.scrollLeft), 0, twips::toPixels(255), twips::toPixels(5895));
     scroll_->setRange(0, kScrollMax);
     scroll_->setSingleStep(300);
     scroll_->setPageStep(500);
@@ -190,7 +195,7 @@ void WorksheetForm::loadSteps()
     settings.AnswerFlag = 0;
     ReseedRandomFraction();
     // 3: start texts.
-    kind_->clearTexts(*this);
+    rows_.writeStartTexts();
     // 4: the brackets follow kakko(0).
     if (PageLabel* first = brackets_[0]) {
         for (int i = 1; i < 10; ++i) {
@@ -198,7 +203,7 @@ void WorksheetForm::loadSteps()
             if (!k)
                 continue;
             k->setCaption(first->caption());
-            if (!definition_.bracketCaptionOnly) {
+            if (entry_.window.bracketCopyTakesFont) {
                 k->setFontName(first->font().family());
                 k->setFontSize(first->fontSize());
             }
@@ -210,11 +215,11 @@ void WorksheetForm::loadSteps()
     wakus_->setTop(0);
     sname_->setTop(120);
     for (size_t k = 0; k < instructions_.size(); ++k) {
-        instructions_[k]->setTop(definition_.instructionTops[k]);
+        instructions_[k]->setTop(entry_.lines[k].top);
         instructions_[k]->setLeft(120);
     }
     // 6: the kind's rows.
-    kind_->placeRows(*this);
+    rows_.placeRows();
     // 7: fixed fonts.
     midasi_->setFontName(QStringLiteral("ＭＳ ゴシック"));
     midasi_->setFontSize(26);
@@ -222,13 +227,15 @@ void WorksheetForm::loadSteps()
     sname_->setFontSize(13);
     // 8: instruction lines in the chosen font; the rows follow the font that
     // mondai1 really shows.
-    for (PageLabel* m : instructions_) {
-        m->setFontName(settings.UserFontName);
-        m->setFontSize(size(definition_.instructionOffset));
+    for (size_t k = 0; k < instructions_.size(); ++k) {
+        instructions_[k]->setFontName(settings.UserFontName);
+        instructions_[k]->setFontSize(size(entry_.lines[k].sizeOffset));
     }
-    kind_->setFontsAndTexts(*this, instructions_.empty() ? settings.UserFontName : instructions_[0]->fontName());
+    rows_.setRowFonts(instructions_.empty() ? settings.UserFontName : instructions_[0]->fontName());
+    for (size_t k = 0; k < instructions_.size(); ++k)
+        instructions_[k]->setCaption(entry_.lines[k].text);
     // 9: the problems.
-    kind_->drawProblems(*this);
+    rows_.drawProblems();
 }
 
 // The elements that scrolling moves, each with the Top the load gave it.
@@ -246,7 +253,7 @@ void WorksheetForm::recordElements()
         record(w);
     for (PageLabel* m : instructions_)
         record(m);
-    for (QWidget* w : kind_->scrollOrder(*this))
+    for (QWidget* w : rows_.scrollOrder())
         record(w);
 }
 
@@ -262,12 +269,12 @@ void WorksheetForm::scrollTo(int value)
 
 void WorksheetForm::answer()
 {
-    if (!definition_.silentButtons)
+    if (entry_.window.answerPrintRegenerateClick)
         click();
     SharedSettings().AnswerFlag = 1;
     try {
         const LabelHold hold(labels_);
-        kind_->fillAnswers(*this);
+        rows_.fillAnswers();
     } catch (const std::exception&) {
         // Whatever answers were written stay; the window goes on.
     }
@@ -275,9 +282,9 @@ void WorksheetForm::answer()
 
 void WorksheetForm::regenerate()
 {
-    if (!definition_.silentButtons)
+    if (entry_.window.answerPrintRegenerateClick)
         click();
-    emit regenerateRequested(definition_.code);
+    emit regenerateRequested(entry_.window.code);
 }
 
 void WorksheetForm::back()
@@ -293,10 +300,7 @@ void WorksheetForm::end()
 // PrintHeader: the heading, the name box and the frame lines of every page.
 static void PrintHeader(PrintPage& page, int x, const QString& heading)
 {
-    page.setHighQuality();
-    page.setFont(QStringLiteral("ＭＳ ゴシック"), 14);
-    page.text(0, 0, QString());
-    page.setFontSize(30);
+    page.setFont(QStringLiteral("ＭＳ ゴシック"), 30);
     page.text(x, 12, heading);
     page.setFont(QStringLiteral("ＭＳ 明朝"), 14);
     page.text(82, 12, QStringLiteral("名"));
@@ -313,27 +317,25 @@ static void PrintHeader(PrintPage& page, int x, const QString& heading)
 
 void WorksheetForm::printSheet(PrintPage& page)
 {
-    PrintHeader(page, definition_.printHeadingX, at(QStringLiteral("midasi"))->caption());
-    page.setFont(SharedSettings().UserFontName, size(definition_.printInstructionOffset));
-    page.text(10, 30, at(QStringLiteral("mondai1"))->caption());
-    kind_->printRows(*this, page);
-}
-
-void WorksheetForm::printInstruction(PrintPage& page, const QString& name)
-{
-    for (const PrintInstruction& p : definition_.printFurtherLines) {
-        if (p.name == name) {
-            page.setFontSize(size(definition_.printInstructionOffset));
-            page.text(p.at.x(), p.at.y(), at(name)->caption());
-            return;
+    PrintHeader(page, entry_.window.printHeadingX, midasi_->caption());
+    // The lines and rows print in UserFontName, as the first line leaves the page.
+    std::vector<PrintedLine> further;
+    for (size_t k = 0; k < instructions_.size(); ++k) {
+        const InstructionLine& l = entry_.lines[k];
+        const PrintedLine line{instructions_[k]->caption(), l.paperX, l.paperY, l.paperSizeOffset, l.beforeRow};
+        if (k == 0) {
+            page.setFont(SharedSettings().UserFontName, size(line.sizeOffset));
+            page.text(line.x, line.y, line.text);
+        } else {
+            further.push_back(line);
         }
     }
-    throw std::logic_error("no print place for " + name.toStdString());
+    rows_.printRows(page, SharedSettings().AnswerFlag == 1, further);
 }
 
 void WorksheetForm::printSheetClick()
 {
-    if (!definition_.silentButtons)
+    if (entry_.window.answerPrintRegenerateClick)
         click();
     platform::Services& s = platform::services();
     try {
@@ -372,15 +374,14 @@ void WorksheetForm::fontClick()
 
 void WorksheetForm::restyle()
 {
-    const LineRestyle& r = definition_.restyle;
     const QString name = SharedSettings().UserFontName;
-    const size_t lines = r.lines < 0 ? instructions_.size() : std::min(instructions_.size(), size_t(r.lines));
     const LabelHold hold(labels_);
-    for (size_t k = 0; k < lines; ++k)
-        instructions_[k]->setFontName(name);
-    for (size_t k = 0; k < lines; ++k)
-        instructions_[k]->setFontSize(size(r.offset));
-    kind_->restyleRows(*this, name, size(0));
+    for (size_t k = 0; k < instructions_.size(); ++k)
+        if (const std::optional<int> offset = entry_.lines[k].restyleOffset) {
+            instructions_[k]->setFontName(name);
+            instructions_[k]->setFontSize(size(*offset));
+        }
+    rows_.restyleRows(name, size(0));
 }
 
 void WorksheetForm::closeEvent(QCloseEvent* e)

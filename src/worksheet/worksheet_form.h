@@ -8,7 +8,6 @@
 #include <QHash>
 #include <array>
 #include <QWidget>
-#include <memory>
 #include <vector>
 
 class QPushButton;
@@ -18,11 +17,11 @@ class PrintPage;
 class WorksheetForm : public QWidget {
     Q_OBJECT
 public:
-    WorksheetForm(const KindDefinition& kindDefinition, std::unique_ptr<SheetKind> kind, QWidget* parent = nullptr);
+    // The entry outlives the window (the registry's entries live for the run).
+    explicit WorksheetForm(const KindEntry& entry, QWidget* parent = nullptr);
     ~WorksheetForm() override;
 
-    const KindDefinition& kindDefinition() const { return definition_; }
-    SheetKind& kind() { return *kind_; }
+    const QString& code() const { return entry_.window.code; }
 
     // Page labels. A single label is named "mondai1", element i of an array
     // "Q(3)"; both are the widgets' object names. Created labels are
@@ -46,11 +45,9 @@ public:
     void back();
     void end();
 
-    // PrintSheet: records the whole page (header, mondai1, the kind's rows).
+    // PrintSheet: records the whole page (header, mondai1, the rows with the
+    // further instruction lines, and the answers once answered).
     void printSheet(PrintPage& page);
-    // Prints a further instruction line (mondai2, mondai3) at its place in the
-    // print table, in the instruction size.
-    void printInstruction(PrintPage& page, const QString& name);
     // The row size on paper and on screen: S + offset, at least 1 point.
     static int size(int offset);
 
@@ -80,8 +77,8 @@ private:
     void scrollTo(int value);
     void restyle();
 
-    KindDefinition definition_;
-    std::unique_ptr<SheetKind> kind_;
+    const KindEntry& entry_;
+    RowSheet rows_;
     QWidget* page_ = nullptr;
     QScrollBar* scroll_ = nullptr;
     QHash<QString, PageLabel*> labels_;

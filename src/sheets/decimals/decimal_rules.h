@@ -46,16 +46,14 @@ struct DecimalRecipe {
     DecimalDraw left;
     DecimalDraw right;
     PairTest test = PairTest::None;
-    const char16_t* sign = u"";
+    QString sign;
     AnswerRule answer = AnswerRule::SignedSum;
     // A row whose divisor caption must differ from this row's: while it is
     // the same text, this row is drawn anew (h2's rows 1 and 6).
     int differsFrom = -1;
 };
 
-// The recipe of row 0 to 9 of "e1", "e2", "e3", "h1", "h2" or "h4"; nullptr
-// for another code or row.
-const DecimalRecipe* FindDecimalRecipe(const QString& code, int row);
+using DecimalRecipes = std::array<DecimalRecipe, 10>;
 
 // The caption of one number: the whole number itself, or its quotient by the
 // scale in single precision.
@@ -66,8 +64,8 @@ bool DecimalTryAccepted(const DecimalRecipe& recipe, qint32 a, qint32 b);
 
 // The ten rows in row order, each drawn until it is accepted (left number
 // first, then the right one); no limit on the tries.
-DecimalRows DrawDecimalRows(const QString& code);
+DecimalRows DrawDecimalRows(const DecimalRecipes& recipes);
 
-// The answer text of row `row` from the captions as the labels hold them,
-// read back with TextValue in double precision.
-QString DecimalAnswer(const QString& code, int row, const QString& left, const QString& right);
+// The answer text of a row by its recipe's rule, from the captions as the
+// labels hold them, read back with TextValue in double precision.
+QString DecimalAnswer(const DecimalRecipe& recipe, const QString& left, const QString& right);

@@ -2,8 +2,6 @@
 // f1 on the row page: quantity, its unit, the target unit in brackets, the
 // answer bracket and the answer on ten rows. Its rules are in f1_rules.h.
 
-#include <memory>
+#include "worksheet/kind.h"
 
-class SheetKind;
-
-std::unique_ptr<SheetKind> MakeF1Sheet();
+KindEntry F1Kind();

@@ -1,13 +1,11 @@
 #include "sheets/decimals/h3_sheet.h"
 
 #include "sheets/decimals/h3_rules.h"
+#include "sheets/kind_parts.h"
 #include "sheets/two_operand_page.h"
 #include "sheets/signs.h"
 
 namespace {
-
-const QString kLQ = QStringLiteral("LQ");
-const QString kRQ = QStringLiteral("RQ");
 
 TwoOperandLayout layout()
 {
@@ -20,26 +18,28 @@ TwoOperandLayout layout()
     l.ansX = PerRow<double>::blocks(97, 100);
     l.printYs = {45, 63, 81, 99, 117, 150, 168, 186, 204, 222};
     l.otherBracket = l.bracket;
-    // Both texts exactly as designed: the repeated "まし" of the first, the
-    // half-width "､" and "｡" of the second.
-    l.instructions = {QStringLiteral("☆商は1/10の位まで求め、あまりもだしましましょう。"),
-                      QStringLiteral("☆商は四捨五入して\uFF641/100の位までのがい数で求めましょう\uFF61")};
     l.scrollOrder = OperandsThenSign(l.sign);
     return l;
 }
 
 } // namespace
 
-std::unique_ptr<SheetKind> MakeH3Sheet()
+KindEntry H3Kind()
 {
     const TwoOperandLayout l = layout();
-    SheetRules rules = RowByRow(
-        [sign = l.sign](int i, RowTexts& t) {
-            const H3Problem p = DrawH3Row(i);
-            t.at(i, kLQ) = p.dividend;
-            t.at(i, kRQ) = p.divisor;
-            t.at(i, sign) = signs::kDivide;
-        },
-        [](int i, const RowTexts& c) { return H3Answer(i, c(i, kLQ), c(i, kRQ)); });
-    return std::make_unique<RowSheet>(TwoOperandPage(l), std::move(rules));
+    // Both texts exactly as designed: the repeated "まし" of the first, the
+    // half-width "､" and "｡" of the second. The second keeps the load's font
+    // through the Font button.
+    const InstructionLine first = FirstLine(QStringLiteral("☆商は1/10の位まで求め、あまりもだしましましょう。"), -3, -2, 900);
+    InstructionLine second = FurtherLine(
+        QStringLiteral("☆商は四捨五入して\uFF641/100の位までのがい数で求めましょう\uFF61"), 6600, first, 135, 5);
+    second.restyleOffset = std::nullopt;
+    return {Window("h3", "小数のわり算（あまりあり）", "小数（６）", 840),
+            {first, second},
+            std::nullopt,
+            TwoOperandPage(l),
+            WithEveryRow(FieldRowRules<H3Problem>(
+                             {{kLeftOperand, &H3Problem::dividend}, {kRightOperand, &H3Problem::divisor}}, DrawH3Row,
+                             [](int i, const H3Problem& p) { return H3Answer(i, p.dividend, p.divisor); }),
+                         l.sign, signs::kDivide)};
 }

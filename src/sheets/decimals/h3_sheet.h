@@ -3,8 +3,6 @@
 // on ten rows in two blocks of five, each block under its own instruction
 // line. Its rules are in h3_rules.h.
 
-#include <memory>
+#include "worksheet/kind.h"
 
-class SheetKind;
-
-std::unique_ptr<SheetKind> MakeH3Sheet();
+KindEntry H3Kind();

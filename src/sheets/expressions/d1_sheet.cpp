@@ -4,7 +4,8 @@
 #include "sheets/expressions/d1_sheet.h"
 
 #include "sheets/expressions/d1_rules.h"
-#include "worksheet/row_page.h"
+#include "sheets/kind_parts.h"
+#include "sheets/two_operand_page.h"
 
 namespace {
 
@@ -18,60 +19,66 @@ PerRow<T> layouts(T first, T second)
     return r;
 }
 
-RowColumn rowLabel(const char* name, const char* design, int left1, int left2, double x1, double x2)
+RowColumn rowLabel(const QString& name, const char* design, int left1, int left2, double x1, double x2)
 {
-    // Every row label is left-aligned: its Left is where its text begins.
-    return ProblemColumn(QString::fromLatin1(name), layouts(left1, left2), layouts(x1, x2),
-                         LabelDesign{QString::fromUtf8(design), QStringLiteral("ＭＳ Ｐゴシック")});
+    // Every row label is left-aligned: its Left is where its text begins, at
+    // S - 2 on the screen; S on paper and after the Font button.
+    RowColumn c = ProblemColumn(name, layouts(left1, left2), layouts<PaperX>(x1, x2),
+                                LabelDesign{QString::fromUtf8(design), QStringLiteral("ＭＳ Ｐゴシック")});
+    c.load.rowFontSize = -2;
+    return c;
 }
+
+// The expression brackets, written once by the load, before any problem.
+RowColumn bracket(const QString& name, const char* text, int left1, int left2, double x1, double x2)
+{
+    RowColumn c = rowLabel(name, text, left1, left2, x1, x2);
+    c.load.text = RowColumn::Load::Text::Given;
+    c.load.given = QString::fromUtf8(text);
+    return c;
+}
+
+using d1::Problem;
+const RowFields<Problem> kFields{{kLeftOperand, &Problem::a},   {QStringLiteral("CQ"), &Problem::b},
+                                 {kRightOperand, &Problem::c},  {QStringLiteral("enzan1"), &Problem::op1},
+                                 {QStringLiteral("enzan2"), &Problem::op2}};
 
 RowPage page()
 {
     RowPage p;
-    RowColumn open = rowLabel("Lkakko", "(", 1700, 500, 39, 20);
-    open.startText = QStringLiteral("(");   // written once, before any problem
-    RowColumn close = rowLabel("Rkakko", ")", 4100, 2900, 77, 58);
-    close.startText = QStringLiteral(")");
+    RowColumn ans = AnswerColumn(kAnswerColumn, 5000, 100,
+                                 LabelDesign{QStringLiteral("兆億万"), QStringLiteral("ＭＳ Ｐゴシック")});
+    ans.load.rowFontSize = -2;
     p.columns = {
-        rowLabel("LQ", "question", 500, 900, 20, 25),
-        rowLabel("enzan1", "＋", 1200, 1500, 32, 39),
-        open,
-        rowLabel("CQ", "question", 2100, 2100, 46, 46),
-        rowLabel("enzan2", "－", 2900, 3200, 58, 63),
-        rowLabel("RQ", "question", 3400, 3600, 65, 72),
-        close,
-        // "（", two ideographic spaces, four blanks, five ideographic spaces, "）".
-        BracketColumn(4500, QStringLiteral("（\u3000\u3000    \u3000\u3000\u3000\u3000\u3000）"),
+        rowLabel(kLeftOperand, "question", 500, 900, 20, 25),
+        rowLabel(QStringLiteral("enzan1"), "＋", 1200, 1500, 32, 39),
+        bracket(QStringLiteral("Lkakko"), "(", 1700, 500, 39, 20),
+        rowLabel(QStringLiteral("CQ"), "question", 2100, 2100, 46, 46),
+        rowLabel(QStringLiteral("enzan2"), "－", 2900, 3200, 58, 63),
+        rowLabel(kRightOperand, "question", 3400, 3600, 65, 72),
+        bracket(QStringLiteral("Rkakko"), ")", 4100, 2900, 77, 58),
+        BracketColumn(4500, UsualBracket(),
                       QStringLiteral("（\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000）")),
-        AnswerColumn(QStringLiteral("ans"), 5000, 100,
-                     LabelDesign{QStringLiteral("兆億万"), QStringLiteral("ＭＳ Ｐゴシック")}),
+        ans,
     };
-    for (RowColumn& c : p.columns)
-        if (c.role != ColumnRole::Bracket)
-            c.size = -2;   // S - 2 on screen; S on paper and after the Font button
     p.tops = {1700, 2700, 3700, 4700, 5700, 7500, 8500, 9500, 10500, 11500};
     p.printYs = {45, 63, 81, 99, 117, 150, 168, 186, 204, 222};
-    const QString next = QStringLiteral("☆次の計算をしましょう。");
-    p.instructions = {next, next};
-    p.instructionDesign = LabelDesign{QStringLiteral("☆"), QStringLiteral("ＭＳ 明朝"), 14.25};
     return p;
 }
 
 } // namespace
 
-std::unique_ptr<SheetKind> MakeD1Sheet()
+KindEntry D1Kind()
 {
-    SheetRules rules = RowByRow(
-        [](int i, RowTexts& t) {
-            const d1::Problem p = d1::DrawProblem(i);
-            t.at(i, QStringLiteral("LQ")) = p.a;
-            t.at(i, QStringLiteral("CQ")) = p.b;
-            t.at(i, QStringLiteral("RQ")) = p.c;
-            t.at(i, QStringLiteral("enzan1")) = p.op1;
-            t.at(i, QStringLiteral("enzan2")) = p.op2;
-        },
-        [](int i, const RowTexts& c) {
-            return d1::Answer(i, c(i, QStringLiteral("LQ")), c(i, QStringLiteral("CQ")), c(i, QStringLiteral("RQ")));
-        });
-    return std::make_unique<RowSheet>(page(), std::move(rules));
+    KindWindow w = Window("d1", "かっこを使った式", "式と計算（１）");
+    w.innerLeft = 60;
+    w.innerTop = 855;
+    const QString next = QStringLiteral("☆次の計算をしましょう。");
+    const InstructionLine first = FirstLine(next, 0, 2);
+    return {w,
+            {first, FurtherLine(next, 6800, first, 135, 5)},
+            StarDesign(),
+            page(),
+            FieldRowRules<Problem>(kFields, d1::DrawProblem,
+                                   [](int i, const Problem& p) { return d1::Answer(i, p.a, p.b, p.c); })};
 }

@@ -3,8 +3,6 @@
 // brackets a row, a op (b op c) on rows 0-7 and (a op b) op c on rows 8-9.
 // The rules are in d1_rules.h.
 
-#include <memory>
+#include "worksheet/kind.h"
 
-class SheetKind;
-
-std::unique_ptr<SheetKind> MakeD1Sheet();
+KindEntry D1Kind();

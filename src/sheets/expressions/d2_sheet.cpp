@@ -1,15 +1,14 @@
 #include "sheets/expressions/d2_sheet.h"
 
 #include "sheets/expressions/d2_rules.h"
-#include "worksheet/row_page.h"
+#include "sheets/kind_parts.h"
+#include "sheets/two_operand_page.h"
 
 #include <array>
 #include <vector>
 
 namespace {
 
-// "（", two ideographic spaces, four blanks, five ideographic spaces, "）".
-const QString kBracket = QStringLiteral("（\u3000\u3000    \u3000\u3000\u3000\u3000\u3000）");
 const QString kOpen = QStringLiteral("(");
 const QString kClose = QStringLiteral(")");
 
@@ -53,94 +52,89 @@ const Place* placeOf(int row, const QString& column)
     return nullptr;
 }
 
-bool showsBrackets(int row) { return placeOf(row, QStringLiteral("Lkakko")) != nullptr; }
-
 // A row label in the design state, at S - 2 on the screen; a row whose
 // layout leaves it out keeps its design Left and prints nothing.
 RowColumn expressionColumn(const QString& name, const QString& design, int designLeft = 0)
 {
     PerRow<int> left = designLeft;
-    PerRow<double> x = kNotPrinted;
+    PerRow<PaperX> x = kNotPrinted;
     for (int i = 0; i < kSheetRows; ++i)
         if (const Place* p = placeOf(i, name)) {
             left[i] = p->left;
             x[i] = p->x;
         }
     RowColumn c = ProblemColumn(name, left, x, LabelDesign{design});
-    c.size = -2;
+    c.load.rowFontSize = -2;
     return c;
 }
 
+// The load writes the expression brackets on the rows whose layout has
+// them and empties them on the others.
 RowColumn bracketColumn(const QString& name, const QString& text, int designLeft = 0)
 {
     RowColumn c = expressionColumn(name, text, designLeft);
-    c.startText = text;
+    c.load.text = RowColumn::Load::Text::Given;
+    for (int i = 0; i < kSheetRows; ++i)
+        c.load.given[i] = placeOf(i, name) ? text : QString();
     return c;
 }
 
 RowColumn rowFourBracket(const QString& name, const QString& text)
 {
     RowColumn c = bracketColumn(name, text);
-    c.single = true;
-    c.singleRow = 4;
+    c.labels.singleRow = 4;
+    c.load.given = text;
     return c;
 }
 
 RowPage d2Page()
 {
     const QString question = QStringLiteral("question");
-    RowColumn ans = AnswerColumn(QStringLiteral("ans"), 5000, 100, LabelDesign{QStringLiteral("兆億万")});
-    ans.size = -2;
+    RowColumn ans = AnswerColumn(kAnswerColumn, 5000, 100, LabelDesign{QStringLiteral("兆億万")});
+    ans.load.rowFontSize = -2;
     RowPage p;
     // The Font button's order: Akakko and Bkakko right after ans in every row.
-    p.columns = {expressionColumn(QStringLiteral("LQ"), question),
+    p.columns = {expressionColumn(kLeftOperand, question),
                  expressionColumn(QStringLiteral("enzan1"), QStringLiteral("＋")),
                  bracketColumn(QStringLiteral("Lkakko"), kOpen, 1560),
                  expressionColumn(QStringLiteral("CQ"), question),
                  expressionColumn(QStringLiteral("enzan2"), QStringLiteral("－")),
-                 expressionColumn(QStringLiteral("RQ"), question),
+                 expressionColumn(kRightOperand, question),
                  expressionColumn(QStringLiteral("enzan3"), QStringLiteral("×")),
                  expressionColumn(QStringLiteral("OQ"), question),
                  bracketColumn(QStringLiteral("Rkakko"), kClose, 3960),
                  ans,
                  rowFourBracket(QStringLiteral("Akakko"), kOpen),
                  rowFourBracket(QStringLiteral("Bkakko"), kClose),
-                 BracketColumn(4500, kBracket, kBracket)};
+                 BracketColumn(4500, UsualBracket(), UsualBracket())};
     p.tops = PerRow<int>::even(2000, 1000);
     p.printYs = PerRow<double>::even(45, 20);
     p.printLeftToRight = true;
-    p.scrollOrder = {QStringLiteral("LQ"),     QStringLiteral("enzan1"), QStringLiteral("Lkakko"),
-                     QStringLiteral("CQ"),     QStringLiteral("enzan2"), QStringLiteral("RQ"),
+    p.scrollOrder = {kLeftOperand,          QStringLiteral("enzan1"), QStringLiteral("Lkakko"),
+                     QStringLiteral("CQ"),  QStringLiteral("enzan2"), kRightOperand,
                      QStringLiteral("Rkakko"), QStringLiteral("enzan3"), QStringLiteral("OQ"),
                      QStringLiteral("Akakko"), QStringLiteral("Bkakko"), QStringLiteral("kakko"),
-                     QStringLiteral("ans")};
-    p.instructions = {QStringLiteral("☆次の計算をしましょう。")};
+                     kAnswerColumn};
     return p;
 }
 
 } // namespace
 
-std::unique_ptr<SheetKind> MakeD2Sheet()
+KindEntry D2Kind()
 {
-    SheetRules rules = RowByRow(
-        [](int i, RowTexts& t) {
-            // An open row empties the brackets that the load wrote.
-            if (!showsBrackets(i)) {
-                t.at(i, QStringLiteral("Lkakko")) = QString();
-                t.at(i, QStringLiteral("Rkakko")) = QString();
-            }
-            const d2::Problem p = d2::DrawProblem(i);
-            t.at(i, QStringLiteral("LQ")) = p.a;
-            t.at(i, QStringLiteral("CQ")) = p.b;
-            t.at(i, QStringLiteral("RQ")) = p.c;
-            t.at(i, QStringLiteral("OQ")) = p.d;
-            t.at(i, QStringLiteral("enzan1")) = p.op1;
-            t.at(i, QStringLiteral("enzan2")) = p.op2;
-            t.at(i, QStringLiteral("enzan3")) = p.op3;
-        },
-        [](int i, const RowTexts& c) {
-            return d2::Answer(i, c(i, QStringLiteral("LQ")), c(i, QStringLiteral("CQ")), c(i, QStringLiteral("RQ")),
-                              c(i, QStringLiteral("OQ")));
-        });
-    return std::make_unique<RowSheet>(d2Page(), std::move(rules));
+    KindWindow w = Window("d2", "かけ算・わり算の混じった計算", "式と計算（２）");
+    w.innerLeft = 60;
+    w.innerTop = 855;
+    using d2::Problem;
+    const RowFields<Problem> fields{{kLeftOperand, &Problem::a},          {QStringLiteral("CQ"), &Problem::b},
+                                    {kRightOperand, &Problem::c},         {QStringLiteral("OQ"), &Problem::d},
+                                    {QStringLiteral("enzan1"), &Problem::op1}, {QStringLiteral("enzan2"), &Problem::op2},
+                                    {QStringLiteral("enzan3"), &Problem::op3}};
+    return {w,
+            {FirstLine(QStringLiteral("☆次の計算をしましょう。"), 0, 2)},
+            std::nullopt,
+            d2Page(),
+            FieldRowRules<Problem>(fields, d2::DrawProblem, [](int i, const Problem& p) {
+                return d2::Answer(i, p.a, p.b, p.c, p.d);
+            })};
 }

@@ -3,8 +3,6 @@
 // where their brackets stand; row 4 has a second bracket pair, the single
 // labels Akakko and Bkakko. The rules are in d2_rules.h.
 
-#include <memory>
+#include "worksheet/kind.h"
 
-class SheetKind;
-
-std::unique_ptr<SheetKind> MakeD2Sheet();
+KindEntry D2Kind();

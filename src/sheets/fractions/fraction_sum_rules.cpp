@@ -1,5 +1,6 @@
 #include "sheets/fractions/fraction_sum_rules.h"
 
+#include "sheets/signs.h"
 #include "worksheet/numbers.h"
 
 namespace {
@@ -18,17 +19,17 @@ bool mixedLeftGreater(const DrawnParts& p)
 bool rightProper(const DrawnParts& p) { return p.d > p.b; }
 bool wholeLeftGreater(const DrawnParts& p) { return p.d > p.b && p.A > p.B; }
 
-const QString kPlus = QStringLiteral("+");
-const QString kMinus = QStringLiteral("-");
+using signs::kHalfMinus;
+using signs::kHalfPlus;
 
 const std::array<FractionRowKind, 5>& additions()
 {
     static const std::array<FractionRowKind, 5> k{{
-        {kPlus, {Part::LeftNumerator, Part::RightNumerator}, false, sumBelowOne},
-        {kPlus, {Part::LeftNumerator, Part::RightNumerator}, false, sumAboveOne},
-        {kPlus, {Part::LeftWhole, Part::LeftNumerator, Part::RightNumerator}, false, properFractions},
-        {kPlus, {Part::LeftNumerator, Part::RightWhole, Part::RightNumerator}, false, properFractions},
-        {kPlus, {Part::LeftWhole, Part::LeftNumerator, Part::RightWhole, Part::RightNumerator}, false,
+        {kHalfPlus, {Part::LeftNumerator, Part::RightNumerator}, false, sumBelowOne},
+        {kHalfPlus, {Part::LeftNumerator, Part::RightNumerator}, false, sumAboveOne},
+        {kHalfPlus, {Part::LeftWhole, Part::LeftNumerator, Part::RightNumerator}, false, properFractions},
+        {kHalfPlus, {Part::LeftNumerator, Part::RightWhole, Part::RightNumerator}, false, properFractions},
+        {kHalfPlus, {Part::LeftWhole, Part::LeftNumerator, Part::RightWhole, Part::RightNumerator}, false,
          properFractions},
     }};
     return k;
@@ -37,13 +38,13 @@ const std::array<FractionRowKind, 5>& additions()
 const std::array<FractionRowKind, 5>& subtractions()
 {
     static const std::array<FractionRowKind, 5> k{{
-        {kMinus, {Part::LeftNumerator, Part::RightNumerator}, false, leftGreater},
+        {kHalfMinus, {Part::LeftNumerator, Part::RightNumerator}, false, leftGreater},
         // a + b > d, as the additions' second kind: with or without borrowing.
-        {kMinus, {Part::LeftWhole, Part::LeftNumerator, Part::RightNumerator}, false, sumAboveOne},
-        {kMinus, {Part::LeftWhole, Part::RightWhole, Part::LeftNumerator, Part::RightNumerator}, false,
+        {kHalfMinus, {Part::LeftWhole, Part::LeftNumerator, Part::RightNumerator}, false, sumAboveOne},
+        {kHalfMinus, {Part::LeftWhole, Part::RightWhole, Part::LeftNumerator, Part::RightNumerator}, false,
          mixedLeftGreater},
-        {kMinus, {Part::LeftWhole, Part::RightNumerator}, true, rightProper},
-        {kMinus, {Part::LeftWhole, Part::RightWhole, Part::RightNumerator}, true, wholeLeftGreater},
+        {kHalfMinus, {Part::LeftWhole, Part::RightNumerator}, true, rightProper},
+        {kHalfMinus, {Part::LeftWhole, Part::RightWhole, Part::RightNumerator}, true, wholeLeftGreater},
     }};
     return k;
 }
@@ -78,16 +79,6 @@ void drawPairs(FractionSumRows& rows, const std::array<FractionRowKind, 5>& kind
 
 } // namespace
 
-const FractionRowKind& AdditionKind(int k)
-{
-    return additions().at(static_cast<size_t>(k));
-}
-
-const FractionRowKind& SubtractionKind(int k)
-{
-    return subtractions().at(static_cast<size_t>(k));
-}
-
 FractionSumRow DrawFractionRow(const FractionRowKind& kind)
 {
     for (;;) {
@@ -110,19 +101,27 @@ FractionSumRow DrawFractionRow(const FractionRowKind& kind)
     }
 }
 
-FractionSumRows DrawFractionSumRows(const QString& code)
+FractionSumRows DrawAdditionRows()
 {
     FractionSumRows rows;
-    if (code == QLatin1String("g3")) {
-        drawPairs(rows, additions());
-    } else if (code == QLatin1String("g4")) {
-        drawPairs(rows, subtractions());
-    } else if (code == QLatin1String("g5")) {
-        for (size_t k = 0; k < 5; ++k)
-            rows[k] = DrawFractionRow(additions()[k]);
-        for (size_t k = 0; k < 5; ++k)
-            rows[k + 5] = DrawFractionRow(subtractions()[k]);
-    }
+    drawPairs(rows, additions());
+    return rows;
+}
+
+FractionSumRows DrawSubtractionRows()
+{
+    FractionSumRows rows;
+    drawPairs(rows, subtractions());
+    return rows;
+}
+
+FractionSumRows DrawMixedSumRows()
+{
+    FractionSumRows rows;
+    for (size_t k = 0; k < 5; ++k)
+        rows[k] = DrawFractionRow(additions()[k]);
+    for (size_t k = 0; k < 5; ++k)
+        rows[k + 5] = DrawFractionRow(subtractions()[k]);
     return rows;
 }
 
@@ -130,5 +129,5 @@ FractionCaptions FractionSumAnswer(const FractionSumRow& row)
 {
     const Fraction left = Fraction::fromCaptions(row.left);
     const Fraction right = Fraction::fromCaptions(row.right);
-    return (row.sign == kMinus ? left.minus(right) : left.plus(right)).captions();
+    return (row.sign == kHalfMinus ? left.minus(right) : left.plus(right)).captions();
 }

@@ -33,19 +33,17 @@ struct FractionRowKind {
     bool (*accepted)(const DrawnParts&) = nullptr;
 };
 
-// g3's five kinds (rows 2k and 2k + 1) and g4's five, in row order; g5
-// takes one row of each, additions first.
-const FractionRowKind& AdditionKind(int k);
-const FractionRowKind& SubtractionKind(int k);
-
 // Draws the row until it is accepted; every part is drawn again on a
 // rejection.
 FractionSumRow DrawFractionRow(const FractionRowKind& kind);
 
-// The ten rows of "g3", "g4" or "g5". g3 and g4 draw a pair's second row
-// again while its denominator repeats the first row's; g5 has no such rule.
-// Empty rows for another code.
-FractionSumRows DrawFractionSumRows(const QString& code);
+// The ten rows of the addition sheet, of five kinds in pairs (rows 2k and
+// 2k + 1), and of the subtraction sheet likewise: a pair's second row is
+// drawn again while its denominator repeats the first row's. The mixed
+// sheet takes one row of each kind, additions first, with no such rule.
+FractionSumRows DrawAdditionRows();
+FractionSumRows DrawSubtractionRows();
+FractionSumRows DrawMixedSumRows();
 
 // The sum or difference by the row's sign, over the row's denominator (the
 // right operand's when the left is a whole number), mixed, with a whole

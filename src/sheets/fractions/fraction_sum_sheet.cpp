@@ -2,7 +2,8 @@
 // (mixed): left operand, sign, right operand, and the answer as whole part
 // and fraction in the bracket.
 
-#include "sheets/fractions/fraction_sheets.h"
+#include "sheets/fractions/fraction_kinds.h"
+#include "sheets/signs.h"
 #include "sheets/fractions/fraction_sum_rules.h"
 #include "sheets/fractions/stacked_fraction.h"
 
@@ -31,30 +32,30 @@ Operands operands(bool leftLineAlways)
 
 const QString kSign = QStringLiteral("tasu");
 
-RowPage pageOf(const Operands& o, const QString& startSign, const QString& instruction)
+RowPage pageOf(const Operands& o, const QString& startSign)
 {
     RowPage p;
     p.columns = o.left.columns();
-    RowColumn sign = SignColumn(kSign, 1800, 38, LabelDesign{QStringLiteral("+")});
-    sign.startText = startSign;
-    sign.restyle = Restyle::None;
+    RowColumn sign = SignColumn(kSign, 1800, 38, LabelDesign{signs::kHalfPlus});
+    sign.load.text = RowColumn::Load::Text::Given;
+    sign.load.given = startSign;
+    sign.fontButton.restyle = Restyle::None;
     p.columns.push_back(sign);
     for (RowColumn& c : o.right.columns())
         p.columns.push_back(std::move(c));
-    p.columns.push_back(BracketColumn(4500, FractionBracket(), FractionBracket()));
+    p.columns.push_back(BracketColumn(4500, UsualBracket(), UsualBracket()));
     for (RowColumn& c : o.answer.columns())
         p.columns.push_back(std::move(c));
     p.tops = FractionRowTops();
     p.printYs = FractionRowYs();
-    p.instructions = {instruction};
     return p;
 }
 
-SheetRules rulesOf(const Operands& o, const QString& code)
+SheetRules rulesOf(const Operands& o, FractionSumRows (*drawRows)())
 {
     SheetRules rules;
-    rules.draw = [o, code] {
-        const FractionSumRows rows = DrawFractionSumRows(code);
+    rules.draw = [o, drawRows] {
+        const FractionSumRows rows = drawRows();
         RowTexts t;
         for (int i = 0; i < kSheetRows; ++i) {
             const FractionSumRow& r = rows[size_t(i)];
@@ -73,22 +74,30 @@ SheetRules rulesOf(const Operands& o, const QString& code)
     return rules;
 }
 
+
+// The sheet's sign written by the load ("" where each row draws its own),
+// whether the left operand's line prints even without a bar, and its rows.
+KindEntry entryOf(KindWindow window, const char* instruction, const QString& sign, bool leftLineAlways,
+                  FractionSumRows (*drawRows)())
+{
+    window.regenerateTop = 1815;
+    const Operands o = operands(leftLineAlways);
+    return {std::move(window), {FractionLine(QString::fromUtf8(instruction))}, std::nullopt, pageOf(o, sign),
+            rulesOf(o, drawRows)};
+}
+
 } // namespace
 
-std::unique_ptr<SheetKind> MakeFractionSumSheet(const QString& code)
+std::vector<KindEntry> FractionSumKinds()
 {
-    QString sign, instruction;
-    if (code == QLatin1String("g3")) {
-        sign = QStringLiteral("+");
-        instruction = QStringLiteral("☆次の分数のたし算をしましょう。");
-    } else if (code == QLatin1String("g4")) {
-        sign = QStringLiteral("-");
-        instruction = QStringLiteral("☆次の分数のひき算をしましょう。");
-    } else if (code == QLatin1String("g5")) {
-        instruction = QStringLiteral("☆次の分数のたし算・ひき算をしましょう。");
-    } else {
-        return nullptr;
-    }
-    const Operands o = operands(code == QLatin1String("g3"));
-    return std::make_unique<RowSheet>(pageOf(o, sign, instruction), rulesOf(o, code));
+    KindWindow g3 = FractionWindow("g3", "分数のたし算", "分数（３）");
+    g3.answerLeft = 8655;
+    g3.answerPrintRegenerateClick = false;
+    return {
+        entryOf(std::move(g3), "☆次の分数のたし算をしましょう。", signs::kHalfPlus, true, DrawAdditionRows),
+        entryOf(FractionWindow("g4", "分数のひき算", "分数（４）"), "☆次の分数のひき算をしましょう。", signs::kHalfMinus,
+                false, DrawSubtractionRows),
+        entryOf(FractionWindow("g5", "混合問題", "分数（５）"), "☆次の分数のたし算・ひき算をしましょう。", QString(), false,
+                DrawMixedSumRows),
+    };
 }

@@ -1,7 +1,8 @@
 // g1 (improper fraction to mixed or whole number) and g2 (mixed number to
 // improper fraction): one fraction a row and its answer in the bracket.
 
-#include "sheets/fractions/fraction_sheets.h"
+#include "sheets/fractions/fraction_kinds.h"
+#include "sheets/kind_parts.h"
 #include "sheets/fractions/mixed_number_rules.h"
 #include "sheets/fractions/stacked_fraction.h"
 
@@ -11,22 +12,21 @@ const QString kNumerator = QStringLiteral("bunsi");
 const QString kBar = QStringLiteral("bar");
 const QString kDenominator = QStringLiteral("bunbo");
 
-RowPage pageOf(const StackedFraction& problem, const StackedFraction& answer, const QString& instruction)
+RowPage pageOf(const StackedFraction& problem, const StackedFraction& answer)
 {
     RowPage p;
     p.columns = problem.columns();
-    p.columns.push_back(BracketColumn(4500, FractionBracket(), FractionBracket()));
+    p.columns.push_back(BracketColumn(4500, UsualBracket(), UsualBracket()));
     for (RowColumn& c : answer.columns())
         p.columns.push_back(std::move(c));
     p.tops = FractionRowTops();
     p.printYs = FractionRowYs();
-    p.instructions = {instruction};
     return p;
 }
 
-std::unique_ptr<SheetKind> sheetOf(const StackedFraction& problem, const StackedFraction& answer,
-                                   const QString& instruction, FractionRows (*draw)(),
-                                   FractionCaptions (*answerOf)(const FractionCaptions&))
+KindEntry entryOf(KindWindow window, const QString& instruction, const StackedFraction& problem,
+                  const StackedFraction& answer, FractionRows (*draw)(),
+                  FractionCaptions (*answerOf)(const FractionCaptions&))
 {
     SheetRules rules;
     rules.draw = [problem, draw] {
@@ -42,33 +42,49 @@ std::unique_ptr<SheetKind> sheetOf(const StackedFraction& problem, const Stacked
             answer.write(t, i, answerOf(problem.read(c, i)));
         return t;
     };
-    return std::make_unique<RowSheet>(pageOf(problem, answer, instruction), std::move(rules));
+    return {std::move(window), {FractionLine(instruction)}, std::nullopt, pageOf(problem, answer), std::move(rules)};
 }
 
 } // namespace
 
-std::unique_ptr<SheetKind> MakeMixedNumberSheet(const QString& code)
+KindWindow FractionWindow(const char* code, const char* caption, const char* heading)
 {
-    if (code == QLatin1String("g1")) {
-        StackedFraction problem = ProblemFraction({}, kNumerator, kBar, kDenominator, 1200);
-        problem.onPaper(kNotPrinted, 28, 25, 35).numeratorWideX = 26;
-        StackedFraction answer = AnswerFraction(true, 5600);
-        answer.onPaper(103, 110, 108, 116).wholeWideX = 100;
-        answer.numeratorFirst = true;
-        return sheetOf(problem, answer, QStringLiteral("☆次の仮分数を帯分数か整数に直しましょう。"),
-                       DrawImproperRows, ImproperAnswer);
-    }
-    if (code == QLatin1String("g2")) {
-        StackedFraction problem = ProblemFraction(QStringLiteral("obi"), kNumerator, kBar, kDenominator, 1600);
-        problem.onPaper(28, 35, 33, 42).numeratorFirst = true;
-        problem.restyleWhole = false;
-        // No whole part: the answer is the improper fraction, its bar on
-        // every row.
-        StackedFraction answer = AnswerFraction(false, 5200);
-        answer.onPaper(kNotPrinted, 103, 100, 110).numeratorWideX = 101;
-        answer.lineWhenCaptioned = false;
-        return sheetOf(problem, answer, QStringLiteral("☆次の帯分数を仮分数に直しましょう。"),
-                       DrawMixedRows, MixedAnswer);
-    }
-    return nullptr;
+    KindWindow w = Window(code, caption, heading, 720);
+    w.scrollLeft = 8415;
+    w.answerTop = 1215;
+    w.printHeadingX = 17;
+    return w;
+}
+
+InstructionLine FractionLine(const QString& text)
+{
+    return FirstLine(text, 0, 0);
+}
+
+KindEntry G1Kind()
+{
+    StackedFraction problem = ProblemFraction({}, kNumerator, kBar, kDenominator, 1200);
+    problem.onPaper(kNotPrinted, 28, 25, 35).numeratorWideX = 26;
+    StackedFraction answer = AnswerFraction(true, 5600);
+    answer.onPaper(103, 110, 108, 116).wholeWideX = 100;
+    answer.numeratorFirst = true;
+    return entryOf(FractionWindow("g1", "仮分数→帯分数", "分数（１）"),
+                   QStringLiteral("☆次の仮分数を帯分数か整数に直しましょう。"), problem, answer, DrawImproperRows,
+                   ImproperAnswer);
+}
+
+KindEntry G2Kind()
+{
+    StackedFraction problem = ProblemFraction(QStringLiteral("obi"), kNumerator, kBar, kDenominator, 1600);
+    problem.onPaper(28, 35, 33, 42).numeratorFirst = true;
+    problem.restyleWhole = false;
+    // No whole part: the answer is the improper fraction, its bar on
+    // every row.
+    StackedFraction answer = AnswerFraction(false, 5200);
+    answer.onPaper(kNotPrinted, 103, 100, 110).numeratorWideX = 101;
+    answer.lineWhenCaptioned = false;
+    KindWindow w = FractionWindow("g2", "帯分数→仮分数", "分数（２）");
+    w.answerLeft = 8655;
+    return entryOf(std::move(w), QStringLiteral("☆次の帯分数を仮分数に直しましょう。"), problem, answer,
+                   DrawMixedRows, MixedAnswer);
 }

@@ -19,20 +19,16 @@ const LabelDesign kBarDesign{QStringLiteral("―"), QStringLiteral("ＭＳ 明�
 RowColumn number(const StackedFraction& f, const QString& name, int left, int topOffset,
                  PageLabel::Anchor anchor, const QString& design, bool restyled)
 {
-    RowColumn c;
-    c.name = name;
-    c.role = f.role;
-    c.left = left;
-    c.topOffset = topOffset;
-    c.anchor = anchor;
-    c.design = LabelDesign{design};
-    c.restyle = restyled ? Restyle::NameAndSize : Restyle::None;
+    RowColumn c = f.answer ? AnswerColumn(name, left, 0, LabelDesign{design}) : ProblemColumn(name, left, 0, LabelDesign{design});
+    c.screen.topOffset = topOffset;
+    c.screen.anchor = anchor;
+    c.fontButton.restyle = restyled ? Restyle::NameAndSize : Restyle::None;
     return c;
 }
 
 } // namespace
 
-StackedFraction& StackedFraction::onPaper(double whole, double numerator, double from, double to)
+StackedFraction& StackedFraction::onPaper(PaperX whole, double numerator, double from, double to)
 {
     wholeX = whole;
     numeratorX = numerator;
@@ -57,7 +53,7 @@ StackedFraction AnswerFraction(bool withWhole, int axis)
 {
     StackedFraction f = ProblemFraction(withWhole ? QStringLiteral("ans") : QString(), QStringLiteral("ansbunsi"),
                                         QStringLiteral("ansbar"), QStringLiteral("ansbunbo"), axis);
-    f.role = ColumnRole::Answer;
+    f.answer = true;
     f.barArray = QStringLiteral("bar");
     f.barIndex = 10;
     f.lineWhenCaptioned = true;
@@ -66,36 +62,37 @@ StackedFraction AnswerFraction(bool withWhole, int axis)
 
 std::vector<RowColumn> StackedFraction::columns() const
 {
-    const bool answer = role == ColumnRole::Answer;
     RowColumn num = number(*this, numerator, axis, kNumeratorTop, PageLabel::Anchor::Centre,
                            answer ? QStringLiteral("2") : QStringLiteral("34"), restyleNumbers);
-    num.printX = numeratorX;
-    num.printWideX = numeratorWideX;
-    num.printDy = kNumeratorDy;
+    num.paper.x = numeratorX;
+    num.paper.wideX = numeratorWideX;
+    num.paper.dy = kNumeratorDy;
 
     RowColumn den = number(*this, denominator, axis, kDenominatorTop, PageLabel::Anchor::Centre,
                            QStringLiteral("5"), restyleNumbers);
-    den.printX = numeratorX;
-    den.printDy = kDenominatorDy;
+    den.paper.x = numeratorX;
+    den.paper.dy = kDenominatorDy;
 
     RowColumn line = number(*this, bar, axis + kBarLeft, kBarTop, PageLabel::Anchor::Left, {}, false);
-    line.design = kBarDesign;
-    line.array = barArray;
-    line.firstIndex = barIndex;
-    line.startText = answer ? QString() : FractionBar();
-    line.size = kBarSize;
-    line.restyle = restyleBar ? Restyle::SizeOnly : Restyle::None;
-    line.restyleOffset = kBarSize;
-    line.printX = lineFrom;
-    line.printDy = kLineDy;
-    line.printLine = RowColumn::Line{lineTo, 2, lineWhenCaptioned};
+    line.design.all = kBarDesign;
+    line.labels.array = barArray;
+    line.labels.firstIndex = barIndex;
+    if (!answer) {
+        line.load.text = RowColumn::Load::Text::Given;
+        line.load.given = FractionBar();
+    }
+    line.load.rowFontSize = kBarSize;
+    line.fontButton = {restyleBar ? Restyle::SizeOnly : Restyle::None, kBarSize};
+    line.paper.x = lineFrom;
+    line.paper.dy = kLineDy;
+    line.paper.line = RowColumn::Paper::Line{lineTo, 2, lineWhenCaptioned};
 
     std::vector<RowColumn> cols;
     if (!whole.isEmpty()) {
         RowColumn w = number(*this, whole, axis + kWholeRight, 0, PageLabel::Anchor::Right,
                              QStringLiteral("3"), restyleWhole);
-        w.printX = wholeX;
-        w.printWideX = wholeWideX;
+        w.paper.x = wholeX;
+        w.paper.wideX = wholeWideX;
         cols.push_back(w);
     }
     cols.insert(numeratorFirst ? cols.begin() : cols.end(), num);
@@ -127,10 +124,4 @@ PerRow<int> FractionRowTops()
 PerRow<double> FractionRowYs()
 {
     return PerRow<double>::even(45, 20);
-}
-
-QString FractionBracket()
-{
-    // "（", two ideographic spaces, four blanks, five ideographic spaces, "）".
-    return QStringLiteral("（\u3000\u3000    \u3000\u3000\u3000\u3000\u3000）");
 }

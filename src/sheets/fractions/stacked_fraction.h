@@ -9,7 +9,7 @@
 #include "worksheet/row_page.h"
 
 struct StackedFraction {
-    ColumnRole role = ColumnRole::Problem;   // Answer: emptied by the load, printed with the answers
+    bool answer = false;   // emptied by the load, printed with the answers
     // Column names; the bar's label array is "bar" unless barArray says
     // otherwise, from element barIndex on row 0. No whole column when empty.
     QString whole;
@@ -26,10 +26,10 @@ struct StackedFraction {
     // Paper, in millimetres: the numerator and the denominator at one x,
     // the line below the numerator; the wide x take over for a value of 10
     // or more.
-    double wholeX = kNotPrinted;
-    double wholeWideX = kNotPrinted;
+    PaperX wholeX;
+    PaperX wholeWideX;
     double numeratorX = 0;
-    double numeratorWideX = kNotPrinted;
+    PaperX numeratorWideX;
     double lineFrom = 0;
     double lineTo = 0;
     bool lineWhenCaptioned = false;   // no line while the bar is empty
@@ -41,7 +41,7 @@ struct StackedFraction {
     bool restyleNumbers = true;
     bool restyleBar = true;
 
-    StackedFraction& onPaper(double wholeX, double numeratorX, double lineFrom, double lineTo);
+    StackedFraction& onPaper(PaperX wholeX, double numeratorX, double lineFrom, double lineTo);
 
     // The columns in print order, to be put into a page's column list.
     std::vector<RowColumn> columns() const;
@@ -63,5 +63,3 @@ StackedFraction AnswerFraction(bool withWhole, int axis);
 // rows at 45 + 20 i millimetres, the whole parts' y.
 PerRow<int> FractionRowTops();
 PerRow<double> FractionRowYs();
-// kakko(0) as the fraction windows design it.
-QString FractionBracket();

@@ -1,6 +1,6 @@
 #include "sheets/large_numbers/a2_sheet.h"
 
-#include "sheets/large_numbers/a3_sheet.h"
+#include "sheets/kind_parts.h"
 #include "sheets/signs.h"
 #include "sheets/two_operand_page.h"
 #include "worksheet/numbers.h"
@@ -93,28 +93,23 @@ QString Answer(int row, const QString& lq, const QString& kurai, const QString& 
 
 } // namespace a2
 
-std::unique_ptr<SheetKind> MakeA2Sheet()
+KindEntry A2Kind()
 {
     TwoOperandLayout l = ProductLayout();
     l.lqLeft = 800;
     l.lqX = 22;
     l.bracket = QStringLiteral("（　　  　　　　　　）");
-    l.instructions = {QStringLiteral("☆次のかけ算・わり算をしましょう。")};
-    l.scrollOrder = {QStringLiteral("LQ"), QStringLiteral("kurai"), QStringLiteral("RQ"), QStringLiteral("batu"),
-                     QStringLiteral("kakko"), QStringLiteral("ans")};
+    const QString kurai = QStringLiteral("kurai");
+    l.scrollOrder = {kLeftOperand, kurai, kRightOperand, l.sign, QStringLiteral("kakko"), kAnswerColumn};
     RowPage page = TwoOperandPage(l);
     // The unit stands between the amount and the sign.
-    page.columns.insert(page.columns.begin() + 1, SignColumn(QStringLiteral("kurai"), 1800, 40, {QStringLiteral("億")}));
-    SheetRules rules = RowByRow(
-        [](int i, RowTexts& t) {
-            const a2::Problem p = a2::DrawRow(i);
-            t.at(i, QStringLiteral("LQ")) = p.lq;
-            t.at(i, QStringLiteral("kurai")) = p.kurai;
-            t.at(i, QStringLiteral("batu")) = p.batu;
-            t.at(i, QStringLiteral("RQ")) = p.rq;
-        },
-        [](int i, const RowTexts& c) {
-            return a2::Answer(i, c(i, QStringLiteral("LQ")), c(i, QStringLiteral("kurai")), c(i, QStringLiteral("RQ")));
-        });
-    return std::make_unique<RowSheet>(std::move(page), std::move(rules));
+    page.columns.insert(page.columns.begin() + 1, SignColumn(kurai, 1800, 40, {QStringLiteral("億")}));
+    using a2::Problem;
+    return {Window("a2", "10倍、100倍、1/10の数", "大きな数（２）"),
+            {FirstLine(QStringLiteral("☆次のかけ算・わり算をしましょう。"), 2, 2)},
+            std::nullopt,
+            std::move(page),
+            FieldRowRules<Problem>(
+                {{kLeftOperand, &Problem::lq}, {kurai, &Problem::kurai}, {l.sign, &Problem::batu}, {kRightOperand, &Problem::rq}},
+                a2::DrawRow, [](int i, const Problem& p) { return a2::Answer(i, p.lq, p.kurai, p.rq); })};
 }

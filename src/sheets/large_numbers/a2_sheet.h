@@ -1,10 +1,11 @@
 #pragma once
+#include "worksheet/kind.h"
 // Worksheet a2: amounts in 億 and 兆 times 10 or 100, or divided by 10 or 100.
 // Each row has its own unit, sign and factor; only the amount is drawn.
 
-#include <memory>
 
-class SheetKind;
+
+
 
 #include <QString>
 #include <array>
@@ -42,4 +43,4 @@ QString Answer(int row, const QString& lq, const QString& kurai, const QString& 
 
 } // namespace a2
 
-std::unique_ptr<SheetKind> MakeA2Sheet();
+KindEntry A2Kind();

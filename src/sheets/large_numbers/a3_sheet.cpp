@@ -1,5 +1,6 @@
 #include "sheets/large_numbers/a3_sheet.h"
 
+#include "sheets/kind_parts.h"
 #include "worksheet/numbers.h"
 #include "sheets/two_operand_page.h"
 #include "sheets/signs.h"
@@ -60,30 +61,16 @@ QString Answer(const QString& lq, const QString& rq)
 
 } // namespace a3
 
-TwoOperandLayout ProductLayout()
-{
-    TwoOperandLayout l;
-    l.signLeft = 2300;
-    l.rqLeft = 2800;
-    l.signX = 50;
-    l.rqX = 60;
-    l.printYs = PerRow<double>::even(40, 20);
-    l.otherBracket = QStringLiteral("（　　　　　     　　　　　　　）");
-    return l;
-}
-
-std::unique_ptr<SheetKind> MakeA3Sheet()
+KindEntry A3Kind()
 {
     TwoOperandLayout l = ProductLayout();
-    l.instructions = {QStringLiteral("☆次のかけ算をしましょう。")};
-    l.scrollOrder = OperandsThenSign(QStringLiteral("batu"));
-    SheetRules rules = RowByRow(
-        [](int i, RowTexts& t) {
-            const a3::Problem p = a3::DrawRow(i);
-            t.at(i, QStringLiteral("LQ")) = p.lq;
-            t.at(i, QStringLiteral("batu")) = signs::kTimes;
-            t.at(i, QStringLiteral("RQ")) = p.rq;
-        },
-        [](int i, const RowTexts& c) { return a3::Answer(c(i, QStringLiteral("LQ")), c(i, QStringLiteral("RQ"))); });
-    return std::make_unique<RowSheet>(TwoOperandPage(l), std::move(rules));
+    l.scrollOrder = OperandsThenSign(l.sign);
+    using a3::Problem;
+    return {Window("a3", "かけ算", "大きな数（３）"),
+            {FirstLine(QStringLiteral("☆次のかけ算をしましょう。"), 2, 2)},
+            std::nullopt,
+            TwoOperandPage(l),
+            WithEveryRow(FieldRowRules<Problem>({{kLeftOperand, &Problem::lq}, {kRightOperand, &Problem::rq}},
+                                                a3::DrawRow, [](int, const Problem& p) { return a3::Answer(p.lq, p.rq); }),
+                         l.sign, signs::kTimes)};
 }

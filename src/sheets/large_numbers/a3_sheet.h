@@ -1,10 +1,11 @@
 #pragma once
+#include "worksheet/kind.h"
 // Worksheet a3: multiplications with products of five to nine digits; each
 // row has its own kind of factors, both drawn.
 
-#include <memory>
 
-class SheetKind;
+
+
 
 #include <QString>
 #include <array>
@@ -40,9 +41,5 @@ QString Answer(const QString& lq, const QString& rq);
 
 } // namespace a3
 
-// The product rows that a2 and a3 share: sign and factor places on screen
-// and paper, rows at 40 + 20·i mm.
-struct TwoOperandLayout;
-TwoOperandLayout ProductLayout();
 
-std::unique_ptr<SheetKind> MakeA3Sheet();
+KindEntry A3Kind();

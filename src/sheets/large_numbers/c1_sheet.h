@@ -1,10 +1,11 @@
 #pragma once
+#include "worksheet/kind.h"
 // Worksheet c1, 四捨五入: ten whole numbers of five to eight digits, rounded
 // half up at the place their instruction line names.
 
-#include <memory>
 
-class SheetKind;
+
+
 
 #include <QString>
 #include <array>
@@ -18,6 +19,11 @@ struct Row {
 };
 const std::array<Row, 10>& Rows();
 
+// A row's problem: the caption of Q.
+struct Problem {
+    QString number;
+};
+
 // Draws row i's number, floor(R * 10^k), again until its caption reads back
 // above 10^(k - 1); gives the caption (SignedText).
 QString DrawNumber(int row);
@@ -26,4 +32,4 @@ QString Answer(int row, const QString& number);
 
 } // namespace c1
 
-std::unique_ptr<SheetKind> MakeC1Sheet();
+KindEntry C1Kind();

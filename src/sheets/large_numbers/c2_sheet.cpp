@@ -3,9 +3,10 @@
 
 #include "sheets/large_numbers/c2_sheet.h"
 
+#include "sheets/kind_parts.h"
 #include "sheets/two_operand_page.h"
 
-std::unique_ptr<SheetKind> MakeC2Sheet()
+KindEntry C2Kind()
 {
     const QString pGothic = QStringLiteral("ＭＳ Ｐゴシック");
     TwoOperandLayout l;
@@ -23,17 +24,16 @@ std::unique_ptr<SheetKind> MakeC2Sheet()
     l.signDesign = {QStringLiteral("÷"), pGothic};
     l.answerDesign = {QStringLiteral("兆億万"), pGothic};
     l.otherBracket = QStringLiteral("（　　　　　　　　　　　　）");
-    l.instructions = {QStringLiteral("☆千の位までのがい数でもとめましょう。"),
-                      QStringLiteral("☆十万の位までのがい数でもとめましょう。")};
-    l.instructionDesign = LabelDesign{QStringLiteral("☆"), QStringLiteral("ＭＳ 明朝"), 14.25};
 
-    SheetRules rules = RowByRow(
-        [](int i, RowTexts& t) {
-            const c2::Problem p = c2::DrawProblem(i);
-            t.at(i, QStringLiteral("LQ")) = p.left;
-            t.at(i, QStringLiteral("RQ")) = p.right;
-            t.at(i, QStringLiteral("waru")) = p.sign;
-        },
-        [](int i, const RowTexts& c) { return c2::Answer(i, c(i, QStringLiteral("LQ")), c(i, QStringLiteral("RQ"))); });
-    return std::make_unique<RowSheet>(TwoOperandPage(l), std::move(rules));
+    KindWindow w = Window("c2", "がい数のたし算・ひき算", "およその数(2)");
+    w.innerTop = 855;
+    const InstructionLine first = FirstLine(QStringLiteral("☆千の位までのがい数でもとめましょう。"), 2, 2);
+    using c2::Problem;
+    return {w,
+            {first, FurtherLine(QStringLiteral("☆十万の位までのがい数でもとめましょう。"), 6800, first, 135, 5)},
+            StarDesign(),
+            TwoOperandPage(l),
+            FieldRowRules<Problem>(
+                {{kLeftOperand, &Problem::left}, {l.sign, &Problem::sign}, {kRightOperand, &Problem::right}},
+                c2::DrawProblem, [](int i, const Problem& p) { return c2::Answer(i, p.left, p.right); })};
 }

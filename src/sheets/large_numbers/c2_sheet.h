@@ -1,10 +1,11 @@
 #pragma once
+#include "worksheet/kind.h"
 // Worksheet c2, がい数のたし算・ひき算: each number of a row is rounded half up
 // to the row's place first, then the rounded values are added or subtracted.
 
-#include <memory>
 
-class SheetKind;
+
+
 
 #include <QString>
 #include <array>
@@ -34,4 +35,4 @@ QString Answer(int row, const QString& left, const QString& right);
 
 } // namespace c2
 
-std::unique_ptr<SheetKind> MakeC2Sheet();
+KindEntry C2Kind();

@@ -1,6 +1,8 @@
 #include "support/doubles.h"
+
+#include <map>
 #include "support/testmain.h"
-#include "sheets/decimals/decimal_rules.h"
+#include "sheets/decimals/decimal_kinds.h"
 
 #include <QRegularExpression>
 #include <array>
@@ -8,6 +10,15 @@
 #include <set>
 
 namespace {
+
+// Each sheet's recipes by its code, as the tests' tables name them.
+const DecimalRecipes& recipes(const QString& code)
+{
+    static const std::map<QString, const DecimalRecipes*> all{
+        {"e1", &decimals::E1()}, {"e2", &decimals::E2()}, {"e3", &decimals::E3()},
+        {"h1", &decimals::H1()}, {"h2", &decimals::H2()}, {"h4", &decimals::H4()}};
+    return *all.at(code);
+}
 
 // Exact decimals in ten-thousandths: every number and answer of these sheets
 // has at most four places.
@@ -202,12 +213,12 @@ private slots:
         }
         const long scripted = static_cast<long>(services.random.script.size());
 
-        const DecimalRows drawn = DrawDecimalRows(code);
+        const DecimalRows drawn = DrawDecimalRows(recipes(code));
 
         QStringList got;
         for (int row = 0; row < 10; ++row) {
             const DecimalProblem& p = drawn[static_cast<size_t>(row)];
-            got << rowText(p) + " = " + DecimalAnswer(code, row, p.left, p.right);
+            got << rowText(p) + " = " + DecimalAnswer(recipes(code)[size_t(row)], p.left, p.right);
         }
         QCOMPARE(got, rows);
         QCOMPARE(services.random.draws, scripted);
@@ -253,7 +264,7 @@ private slots:
         QFETCH(QString, left);
         QFETCH(QString, right);
         QFETCH(QString, answer);
-        QCOMPARE(DecimalAnswer(code, row, left, right), answer);
+        QCOMPARE(DecimalAnswer(recipes(code)[size_t(row)], left, right), answer);
     }
 
     // Many loads from the pseudo-random source: every row keeps its ranges,
@@ -266,7 +277,7 @@ private slots:
             bool sharedLargeDivisor = false, wholeTenthsDividend = false, fourPlaces = false;
             for (unsigned long long load = 0; load < 300; ++load) {
                 services.random.state = load * 7919 + 17;
-                const DecimalRows rows = DrawDecimalRows(code);
+                const DecimalRows rows = DrawDecimalRows(recipes(code));
                 for (int i = 0; i < 10; ++i) {
                     const DecimalProblem& p = rows[static_cast<size_t>(i)];
                     const QString where = QString("%1 load %2 row %3: %4").arg(code).arg(load).arg(i).arg(rowText(p));
@@ -305,7 +316,7 @@ private slots:
                         }
                         expected = text(q);
                     }
-                    QCOMPARE(DecimalAnswer(code, i, p.left, p.right), expected);
+                    QCOMPARE(DecimalAnswer(recipes(code)[size_t(i)], p.left, p.right), expected);
                 }
                 if (code == "h2") {
                     QVERIFY(rows[1].right != rows[0].right);

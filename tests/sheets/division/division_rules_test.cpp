@@ -1,9 +1,10 @@
 #include "support/doubles.h"
 #include "support/testmain.h"
-#include "sheets/division/division_rules.h"
+#include "sheets/division/division_kinds.h"
 #include "worksheet/numbers.h"
 
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace {
@@ -15,6 +16,17 @@ float pick(int value, int n, int m) { return (value - m + 0.5f) / static_cast<fl
 float tens(int v) { return pick(v / 10, 9, 1); }             // 10 to 90
 float hundredsOfTens(int v) { return pick(v / 10, 90, 10); } // 100 to 990
 float tenDivisor(int v) { return pick(v / 10, 8, 2); }       // 20 to 90
+
+// Each sheet's rules by its code, as the tests' tables name them.
+const DivisionSheet& sheet(const QString& code)
+{
+    static const std::map<QString, const DivisionSheet*> sheets{
+        {"b1", &division::B1()}, {"b2", &division::B2()}, {"b3", &division::B3()},
+        {"b4", &division::B4()}, {"b5", &division::B5()}, {"b6", &division::B6()}};
+    return *sheets.at(code);
+}
+
+const RowRecipe* recipe(const QString& code, int row) { return &sheet(code).recipes.at(size_t(row)); }
 
 qint32 num(const QString& s) { return RoundToInt32(TextValue(s)); }
 
@@ -106,7 +118,7 @@ private slots:
         pair(hundredsOfTens(990), tenDivisor(40));
         const long scripted = static_cast<long>(services.random.script.size());
 
-        const DivisionRows rows = DrawDivisionRows("b1");
+        const DivisionRows rows = DrawDivisionRows(division::B1());
 
         QStringList got;
         for (const DivisionProblem& p : rows)
@@ -187,7 +199,7 @@ private slots:
         QFETCH(QString, dividend);
         QFETCH(QString, divisor);
         QFETCH(bool, accepted);
-        const RowRecipe* r = DivisionRecipe(code, row);
+        const RowRecipe* r = recipe(code, row);
         QVERIFY(r);
         QCOMPARE(r->accepted(dividend, divisor), accepted);
     }
@@ -202,7 +214,7 @@ private slots:
         for (const QString code : {"b1", "b2", "b3", "b4", "b5", "b6"}) {
             const std::vector<RowShape> expect = shapes(code);
             for (int row = 0; row < 10; ++row) {
-                const RowRecipe* r = DivisionRecipe(code, row);
+                const RowRecipe* r = recipe(code, row);
                 QVERIFY(r);
                 const RowShape& s = expect[static_cast<size_t>(row)];
                 // b2's second block narrows its numbers by its test, not its draw.
@@ -215,8 +227,6 @@ private slots:
                 QCOMPARE(num(DrawCaption(r->divisor)), divisor.hi);
             }
         }
-        QVERIFY(!DivisionRecipe("b7", 0));
-        QVERIFY(!DivisionRecipe("b1", 10));
     }
 
     // One rejected try and one accepted try per row on the sheets without
@@ -261,7 +271,7 @@ private slots:
             }
             accepted << tries[row].split(';').last();
         }
-        const DivisionRows rows = DrawDivisionRows(code);
+        const DivisionRows rows = DrawDivisionRows(sheet(code));
         QStringList got;
         for (const DivisionProblem& p : rows)
             got << p.dividend + "/" + p.divisor;
@@ -280,7 +290,7 @@ private slots:
             const std::vector<RowShape> expect = shapes(code);
             for (unsigned long long load = 0; load < 400; ++load) {
                 services.random.state = load * 7919 + 1;
-                const DivisionRows rows = DrawDivisionRows(code);
+                const DivisionRows rows = DrawDivisionRows(sheet(code));
                 for (int i = 0; i < 10; ++i) {
                     const RowShape& s = expect[static_cast<size_t>(i)];
                     const qint32 a = num(rows[i].dividend), b = num(rows[i].divisor);
@@ -336,7 +346,7 @@ private slots:
         QFETCH(QString, dividend);
         QFETCH(QString, divisor);
         QFETCH(QString, answer);
-        QCOMPARE(DivisionAnswer(code, row, {dividend, divisor}), answer);
+        QCOMPARE(DivisionAnswer(sheet(code), row, {dividend, divisor}), answer);
     }
 };
 
