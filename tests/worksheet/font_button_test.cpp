@@ -15,10 +15,6 @@
 #include <QPushButton>
 #include <memory>
 
-namespace {
-
-} // namespace
-
 // The row arrays that the Font button restyles, kind by kind.
 QStringList restyledArrays(const QString& code)
 {
@@ -100,29 +96,46 @@ private slots:
         QVERIFY(t.messages.shown.empty());
     }
 
-    // The instruction lines after the load and after the Font button, size 20.
+    // The instruction lines after the load at size 20 (every line of the
+    // kind), and after the Font button's choice of 20.
     void instructionLinesAfterLoadAndButton_data()
     {
         QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("lines");
         QTest::addColumn<int>("afterLoad");
         QTest::addColumn<int>("afterButton");
-        for (const KindDefinition& k : AllKindDefinitions()) {
-            const int button = k.code == "c1" ? 16 : 20;
-            QTest::newRow(k.code.toLatin1()) << k.code << 20 + k.instructionOffset << button;
-        }
+        struct Sizes {
+            const char* code;
+            int lines, afterLoad, afterButton;
+        };
+        const Sizes kinds[] = {
+            {"a1", 2, 20, 20}, {"a2", 1, 22, 20}, {"a3", 1, 22, 20}, {"b1", 2, 22, 20}, {"b2", 1, 22, 20},
+            {"b3", 1, 22, 20}, {"b4", 1, 22, 20}, {"b5", 1, 22, 20}, {"b6", 1, 22, 20}, {"c1", 3, 16, 16},
+            {"c2", 2, 22, 20}, {"d1", 2, 20, 20}, {"d2", 1, 20, 20}, {"e1", 1, 22, 20}, {"e2", 1, 22, 20},
+            {"e3", 1, 22, 20}, {"h1", 1, 22, 20}, {"h2", 1, 22, 20}, {"h3", 2, 17, 20}, {"h4", 1, 22, 20},
+            {"f1", 1, 20, 20}, {"g1", 1, 20, 20}, {"g2", 1, 20, 20}, {"g3", 1, 20, 20}, {"g4", 1, 20, 20},
+            {"g5", 1, 20, 20},
+        };
+        for (const Sizes& k : kinds)
+            QTest::newRow(k.code) << QString(k.code) << k.lines << k.afterLoad << k.afterButton;
     }
 
     void instructionLinesAfterLoadAndButton()
     {
         QFETCH(QString, code);
+        QFETCH(int, lines);
         QFETCH(int, afterLoad);
         QFETCH(int, afterButton);
         doubles::TestServices t;
         SharedSettings().UserFontSize = 20;
         auto f = testsupport::openWorksheet(code);
-        const int lines = int(f->kindDefinition().instructionTops.size());
-        for (int k = 1; k <= lines; ++k)
-            QCOMPARE(f->at(QString("mondai%1").arg(k))->fontSize(), double(afterLoad));
+        QVERIFY(f);
+        QVERIFY(!f->label(QString("mondai%1").arg(lines + 1)));
+        for (int k = 1; k <= lines; ++k) {
+            PageLabel* m = f->label(QString("mondai%1").arg(k));
+            QVERIFY2(m, qPrintable(QString("no mondai%1").arg(k)));
+            QCOMPARE(m->fontSize(), double(afterLoad));
+        }
         t.fontDialog.next = platform::ChosenFont{"IPAGothic", 20};
         f->fontClick();
         QCOMPARE(f->at("mondai1")->fontSize(), double(afterButton));
@@ -146,8 +159,8 @@ private slots:
     void rowLabelsAfterLoadAndButton_data()
     {
         QTest::addColumn<QString>("code");
-        for (const KindDefinition& k : AllKindDefinitions())
-            QTest::newRow(k.code.toLatin1()) << k.code;
+        for (const QString& code : WorksheetCodes())
+            QTest::newRow(code.toLatin1()) << code;
     }
 
     void rowLabelsAfterLoadAndButton()
@@ -157,8 +170,9 @@ private slots:
         SharedSettings().UserFontSize = 20;
         auto f = testsupport::openWorksheet(code);
         const QStringList arrays = restyledArrays(code);
-        if (!f->label(arrays.front(), 0))
-            QSKIP("this kind has no rows yet");
+        for (const QString& a : arrays)
+            QVERIFY2(f->label(a, 0) && f->label(a, 9), qPrintable("no row labels " + a));
+        QVERIFY(f->label("kakko", 3));
         const int loadOffset = code == "a1" ? -6 : (code == "d1" || code == "d2") ? -2 : 0;
         const QString loadFamily = f->at("mondai1")->fontName();
         for (const QString& a : arrays)

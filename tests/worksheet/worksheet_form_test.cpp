@@ -77,29 +77,83 @@ class WorksheetFormTest : public QObject {
 private slots:
     void init() { testsupport::resetSettings(); }
 
+    // Every window as it opens at the default size 18: caption, heading and
+    // its Left, the inner area's place on the screen (twips), and each
+    // instruction line's Top and size.
     void loadPerKind_data()
     {
         QTest::addColumn<QString>("code");
-        for (const QString& c : WorksheetCodes())
-            QTest::newRow(c.toLatin1()) << c;
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<int>("midasiLeft");
+        QTest::addColumn<QPoint>("inner");
+        QTest::addColumn<QList<int>>("tops");
+        QTest::addColumn<int>("size");
+        struct Window {
+            const char* code;
+            const char* caption;
+            const char* heading;
+            int midasiLeft;
+            QPoint inner;
+            QList<int> tops;
+            int size;
+        };
+        const QPoint usual(75, 1005);
+        const Window windows[] = {
+            {"a1", "大きな数のしくみ", "大きな数（１）", 120, usual, {1000, 6800}, 18},
+            {"a2", "10倍、100倍、1/10の数", "大きな数（２）", 120, usual, {1000}, 20},
+            {"a3", "かけ算", "大きな数（３）", 120, usual, {1000}, 20},
+            {"b1", "何十でわるわり算", "わり算（１）", 120, usual, {1000, 6800}, 20},
+            {"b2", "２位数÷２位数", "わり算（２）", 120, usual, {1000}, 20},
+            {"b3", "３位数÷２位数", "わり算（３）", 120, usual, {1000}, 20},
+            {"b4", "４位数÷２位数", "わり算（４）", 120, usual, {1000}, 20},
+            {"b5", "４位数÷３位数", "わり算（５）", 120, usual, {1000}, 20},
+            {"b6", "混合問題", "わり算（６）", 120, usual, {1000}, 20},
+            {"c1", "四捨五入", "およその数(1)", 120, {60, 855}, {1000, 5400, 9000}, 14},
+            {"c2", "がい数のたし算・ひき算", "およその数(2)", 120, {75, 855}, {1000, 6800}, 20},
+            {"d1", "かっこを使った式", "式と計算（１）", 120, {60, 855}, {1000, 6800}, 18},
+            {"d2", "かけ算・わり算の混じった計算", "式と計算（２）", 120, {60, 855}, {1000}, 18},
+            {"e1", "小数のたし算", "小数（１）", 720, usual, {1000}, 20},
+            {"e2", "小数のひき算", "小数（２）", 720, usual, {1000}, 20},
+            {"e3", "混合問題", "小数（３）", 720, usual, {1000}, 20},
+            {"h1", "小数のかけ算", "小数（４）", 720, usual, {1000}, 20},
+            {"h2", "小数のわり算（あまりなし）", "小数（５）", 720, usual, {1000}, 20},
+            {"h3", "小数のわり算（あまりあり）", "小数（６）", 840, usual, {900, 6600}, 15},
+            {"h4", "小数のわり算（わりきる）", "小数（７）", 720, usual, {1000}, 20},
+            {"f1", "単位の変換", "面積の単位", 720, usual, {1000}, 18},
+            {"g1", "仮分数→帯分数", "分数（１）", 720, usual, {1000}, 18},
+            {"g2", "帯分数→仮分数", "分数（２）", 720, usual, {1000}, 18},
+            {"g3", "分数のたし算", "分数（３）", 720, usual, {1000}, 18},
+            {"g4", "分数のひき算", "分数（４）", 720, usual, {1000}, 18},
+            {"g5", "混合問題", "分数（５）", 720, usual, {1000}, 18},
+        };
+        for (const Window& w : windows)
+            QTest::newRow(w.code) << QString(w.code) << QString::fromUtf8(w.caption) << QString::fromUtf8(w.heading)
+                                  << w.midasiLeft << w.inner << w.tops << w.size;
     }
 
     void loadPerKind()
     {
         QFETCH(QString, code);
+        QFETCH(QString, caption);
+        QFETCH(QString, heading);
+        QFETCH(int, midasiLeft);
+        QFETCH(QPoint, inner);
+        QFETCH(QList<int>, tops);
+        QFETCH(int, size);
         doubles::TestServices t;
         SharedSettings().AnswerFlag = 1;
         auto f = testsupport::openWorksheet(code);
-        const KindDefinition& k = *FindKindDefinition(code);
+        QVERIFY(f);
         QCOMPARE(f->objectName(), "Fourth_" + code + "_sheet");
-        QCOMPARE(f->windowTitle(), k.caption);
+        QCOMPARE(f->windowTitle(), caption);
         QCOMPARE(SharedSettings().AnswerFlag, qint16(0));
         QCOMPARE(t.random.reseeds, 1);
-        QCOMPARE(f->geometry(), QRect(twips::toPixels(k.innerLeft), twips::toPixels(k.innerTop), 625, 392));
+        QCOMPARE(f->geometry(), QRect(twips::toPixels(inner.x()), twips::toPixels(inner.y()), 625, 392));
 
         PageLabel* midasi = f->at("midasi");
-        QCOMPARE(midasi->caption(), k.heading);
-        QCOMPARE(midasi->left(), double(k.midasiLeft));
+        QCOMPARE(midasi->caption(), heading);
+        QCOMPARE(midasi->left(), double(midasiLeft));
         QCOMPARE(midasi->top(), 120.0);
         QCOMPARE(midasi->font().family(), QString("ＭＳ ゴシック"));
         QCOMPARE(midasi->fontSize(), 26.0);
@@ -110,14 +164,15 @@ private slots:
         QCOMPARE(sname->left(), 4080.0);
         QCOMPARE(sname->top(), 120.0);
 
-        for (size_t i = 0; i < k.instructionTops.size(); ++i) {
-            PageLabel* m = f->at(QString("mondai%1").arg(i + 1));
+        for (int i = 0; i < tops.size(); ++i) {
+            PageLabel* m = f->label(QString("mondai%1").arg(i + 1));
+            QVERIFY2(m, qPrintable(QString("no mondai%1").arg(i + 1)));
             QCOMPARE(m->left(), 120.0);
-            QCOMPARE(m->top(), double(k.instructionTops[i]));
+            QCOMPARE(m->top(), double(tops[i]));
             QCOMPARE(m->font().family(), QString("ＭＳ 明朝"));
-            QCOMPARE(m->fontSize(), double(18 + k.instructionOffset));
+            QCOMPARE(m->fontSize(), double(size));
         }
-        QVERIFY(!f->label(QString("mondai%1").arg(k.instructionTops.size() + 1)));
+        QVERIFY(!f->label(QString("mondai%1").arg(tops.size() + 1)));
         QCOMPARE(f->scrollBar()->value(), 0);
         QVERIFY(f->button("Printout")->isEnabled());
         QVERIFY(!(f->windowFlags() & Qt::WindowCloseButtonHint));
@@ -324,9 +379,9 @@ private slots:
             QTest::mouseClick(f->button("Command3"), Qt::LeftButton);
             auto* fresh = qobject_cast<WorksheetForm*>(nav.current());
             QVERIFY(fresh && fresh != f);
-            QCOMPARE(fresh->kindDefinition().code, code);
+            QCOMPARE(fresh->objectName(), "Fourth_" + code + "_sheet");
             QCOMPARE(fresh->scrollBar()->value(), 0);
-            QCOMPARE(fresh->at("mondai1")->top(), double(fresh->kindDefinition().instructionTops[0]));
+            QCOMPARE(fresh->at("mondai1")->top(), 1000.0);
             QCOMPARE(SharedSettings().AnswerFlag, qint16(0));
             QCOMPARE(liveWorksheets(), 1);
             const QStringList clicks = code == "g3" ? QStringList{} : QStringList{"click.wav", "click.wav"};

@@ -1,3 +1,5 @@
+// d2's rules without the window: the draws, each row's test and the answers,
+// all against values worked out by hand.
 #include "support/doubles.h"
 #include "support/testmain.h"
 #include "sheets/expressions/d2_rules.h"
@@ -22,53 +24,18 @@ int number(const QString& s)
     return ok && QString::number(v) == s.mid(1) ? v : -1;
 }
 
-// The test of each row in exact arithmetic: whole numbers, and the one
-// fraction of row 6 compared as a/1 > (bd + c)/d.
-bool exactlyAccepted(int row, long a, long b, long c, long d)
-{
-    switch (row) {
-    case 0: return true;
-    case 1: return a - b * c > 0 && a - b * c > d;
-    case 2: return a % b == 0 && a / b > c * d;
-    case 3: return b % c == 0 && b / c > d;
-    case 4: return a > b;
-    case 5: return c % d == 0 && a > b + c / d;
-    case 6: return (b + c) % d == 0 && a * d > b * d + c;
-    case 7: return c > d;
-    case 8: return b > c && a % (b - c) == 0;
-    case 9: return c % d == 0 && b > c / d;
-    }
-    return false;
-}
-
-// The value of an accepted row, every division checked to be exact first.
-long exactValue(int row, long a, long b, long c, long d)
-{
-    auto div = [](long x, long y) {
-        if (y == 0 || x % y != 0)
-            throw std::logic_error("inexact division");
-        return x / y;
-    };
-    switch (row) {
-    case 0: return a * b + c * d;
-    case 1: return a - b * c - d;
-    case 2: return div(a, b) - c * d;
-    case 3: return a + div(b, c) - d;
-    case 4: return (a - b) * (c + d);
-    case 5: return a - (b + div(c, d));
-    case 6: return a - div(b + c, d);
-    case 7: return a + b * (c - d);
-    case 8: return div(a, b - c) * d;
-    case 9: return a * (b - div(c, d));
-    }
-    throw std::logic_error("no such row");
-}
-
 const char* kSigns[10] = {"×＋×", "－×－", "÷－×", "＋÷－", "－×＋", "－＋÷", "－＋÷", "＋×－", "÷－×", "×－÷"};
 
 QString shown(const d2::Problem& p)
 {
     return p.a + p.op1 + p.b + p.op2 + p.c + p.op3 + p.d;
+}
+
+// An expression as the page shows it, brackets and all, cut down to its
+// number and sign captions: the brackets are labels of their own.
+QString bare(QString expression)
+{
+    return expression.remove('(').remove(')');
 }
 
 } // namespace
@@ -115,10 +82,7 @@ private slots:
         const d2::Problem p = d2::DrawProblem(row);
         QCOMPARE(services.random.draws, 4L * tries.size());
         QCOMPARE(QString(p.op1 + p.op2 + p.op3), QString(kSigns[row]));
-        // The brackets stand where the layouts put them; the captions are bare.
-        QString bare = expression;
-        bare.remove('(').remove(')');
-        QCOMPARE(shown(p), bare);
+        QCOMPARE(shown(p), bare(expression));
         QCOMPARE(d2::Answer(row, p.a, p.b, p.c, p.d), answer);
     }
 
@@ -168,7 +132,6 @@ private slots:
         QFETCH(Four, n);
         QFETCH(bool, accepted);
         QCOMPARE(d2::Accepted(row, {n[0], n[1], n[2], n[3]}), accepted);
-        QCOMPARE(exactlyAccepted(row, n[0], n[1], n[2], n[3]), accepted);
     }
 
     // The smallest and the largest fraction give 2 and 101 (11 when small):
@@ -184,14 +147,70 @@ private slots:
         QCOMPARE(d2::DrawNumber(true), 11);
     }
 
+    // A whole load from scripted fractions, written as the source hands them
+    // out: a large number is floor(100 R) + 2, a small one floor(10 R) + 2.
+    // Eight rows reject their first try and draw all four numbers again.
+    // Two of them worked through:
+    //   row 2, try 1: 0.945 -> 96; small 0.65 -> 8, 0.15 -> 3, 0.25 -> 4:
+    //          96 / 8 = 12 is not above 3 x 4 = 12, rejected;
+    //          try 2: 96, 8, 0.35 -> 5, 0.05 -> 2: 12 > 10, so 96÷8－5×2 = 12 - 10 = 2.
+    //   row 6, try 1: 0.065 -> 8, 0.045 -> 6, 0.045 -> 6, small 0.15 -> 3:
+    //          6 + 6 = 12 divides by 3, but 8 is not above 6 + 6/3 = 8, rejected;
+    //          try 2: 0.075 -> 9: 9 > 8, so 9－(6＋6)÷3 = 9 - 4 = 5.
+    void aScriptedLoadDrawsEveryRowInTurn()
+    {
+        struct Scripted {
+            QList<float> fractions;   // every try's a, b, c, d
+            const char* expression;
+            const char* answer;
+        };
+        const Scripted rows[] = {
+            // 52×2 + 101×19 = 104 + 1919; row 0 keeps any try
+            {{0.505f, 0.005f, 0.995f, 0.175f}, " 52× 2＋ 101× 19", " 2023"},
+            // 50 - 4×10 = 10 is d itself; then 10 > 9
+            {{0.485f, 0.025f, 0.085f, 0.085f, 0.485f, 0.025f, 0.085f, 0.075f}, " 50－ 4× 10－ 9", " 1"},
+            {{0.945f, 0.65f, 0.15f, 0.25f, 0.945f, 0.65f, 0.35f, 0.05f}, " 96÷ 8－ 5× 2", " 2"},
+            // 36÷9 = 4 = d would still leave 30 + 4 - 4 = 30, rejected all the same
+            {{0.285f, 0.345f, 0.75f, 0.025f, 0.285f, 0.345f, 0.75f, 0.015f}, " 30＋ 36÷ 9－ 3", " 31"},
+            // 12 below 13; then 13 - 12 = 1, times 2 + 3
+            {{0.105f, 0.115f, 0.005f, 0.015f, 0.115f, 0.105f, 0.005f, 0.015f}, " 13－ 12×( 2＋ 3)", " 5"},
+            // 15 ÷ 2 leaves 1; then 15 ÷ 3 = 5, 40 - 15
+            {{0.385f, 0.085f, 0.135f, 0.05f, 0.385f, 0.085f, 0.135f, 0.15f}, " 40－( 10＋ 15÷ 3)", " 25"},
+            {{0.065f, 0.045f, 0.045f, 0.15f, 0.075f, 0.045f, 0.045f, 0.15f}, " 9－( 6＋ 6)÷ 3", " 5"},
+            // 3 above 2 at once: 2 + 101×1
+            {{0.005f, 0.995f, 0.015f, 0.005f}, " 2＋ 101×( 3－ 2)", " 103"},
+            // b below c; then 30 ÷ (10 - 5) = 6, times 2
+            {{0.285f, 0.035f, 0.085f, 0.005f, 0.285f, 0.085f, 0.035f, 0.005f}, " 30÷( 10－ 5)× 2", " 12"},
+            // 10 ÷ 2 = 5 is b itself; then 3 × (6 - 5)
+            {{0.015f, 0.035f, 0.085f, 0.05f, 0.015f, 0.045f, 0.085f, 0.05f}, " 3×( 6－ 10÷ 2)", " 3"},
+        };
+        doubles::TestServices services;
+        long scripted = 0;
+        for (const Scripted& r : rows) {
+            services.random.script.insert(services.random.script.end(), r.fractions.begin(), r.fractions.end());
+            scripted += r.fractions.size();
+        }
+        const d2::Problems problems = d2::DrawProblems();
+        QCOMPARE(services.random.draws, scripted);   // nothing drawn past the accepted tries
+        QVERIFY(services.random.script.empty());
+        for (int i = 0; i < 10; ++i) {
+            const d2::Problem& p = problems[static_cast<size_t>(i)];
+            const Scripted& r = rows[i];
+            QCOMPARE(shown(p), bare(QString::fromUtf8(r.expression)));
+            QCOMPARE(QString(p.op1 + p.op2 + p.op3), QString::fromUtf8(kSigns[i]));
+            QCOMPARE(d2::Answer(i, p.a, p.b, p.c, p.d), QString(r.answer));
+        }
+    }
+
     // Many loads from the pseudo-random source: every caption is a blank and
-    // digits within its row's range, every row holds its test, and every
-    // answer is the exact value, whole and positive.
-    void manyLoadsKeepRangesTestsAndExactAnswers()
+    // digits within its row's range, and every answer a whole number of at
+    // least 1 (a broken test lets a negative, zero or fractional value
+    // through).
+    void manyLoadsKeepRangesAndWholePositiveAnswers()
     {
         doubles::TestServices services;
         std::array<std::set<int>, 10> seenA;
-        long maxAnswer = 0;
+        int maxAnswer = 0;
         for (unsigned long long load = 0; load < 1500; ++load) {
             services.random.state = load * 104729 + 7;
             const d2::Problems problems = d2::DrawProblems();
@@ -202,10 +221,9 @@ private slots:
                 for (int k = 0; k < 4; ++k)
                     QVERIFY2(v[k] >= 2 && v[k] <= (kSmall[i][k] ? 11 : 101), qPrintable(where));
                 QVERIFY2(QString(p.op1 + p.op2 + p.op3) == kSigns[i], qPrintable(where));
-                QVERIFY2(exactlyAccepted(i, v[0], v[1], v[2], v[3]), qPrintable(where));
-                const long value = exactValue(i, v[0], v[1], v[2], v[3]);
-                QVERIFY2(value >= 1, qPrintable(where));
-                QVERIFY2(d2::Answer(i, p.a, p.b, p.c, p.d) == " " + QString::number(value), qPrintable(where));
+                const QString answer = d2::Answer(i, p.a, p.b, p.c, p.d);
+                const int value = number(answer);
+                QVERIFY2(value >= 1, qPrintable(where + " = " + answer));
                 maxAnswer = std::max(maxAnswer, value);
                 seenA[static_cast<size_t>(i)].insert(v[0]);
             }
