@@ -24,8 +24,6 @@ struct PrintOp {
 class PrintPage {
 public:
     // The page state: the current font and pen stay as set until changed.
-    void setHighQuality() { highQuality_ = true; }
-    bool highQuality() const { return highQuality_; }
     void setFont(const QString& name, double points) { fontName_ = name; fontSize_ = points; }
     void setFontSize(double points) { fontSize_ = points; }
     const QString& fontName() const { return fontName_; }
@@ -49,5 +47,4 @@ private:
     QString fontName_;
     double fontSize_ = 0;
     int penWidth_ = 1;
-    bool highQuality_ = false;
 };

@@ -39,15 +39,17 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<double>("headingX");
-        QTest::newRow("b2") << "b2" << 10.0;
-        QTest::newRow("f1") << "f1" << 17.0;
-        QTest::newRow("g3") << "g3" << 17.0;
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("b2") << "b2" << 10.0 << "わり算（２）";
+        QTest::newRow("f1") << "f1" << 17.0 << "面積の単位";
+        QTest::newRow("g3") << "g3" << 17.0 << "分数（３）";
     }
 
     void headerOnPaper()
     {
         QFETCH(QString, code);
         QFETCH(double, headingX);
+        QFETCH(QString, heading);
         QTemporaryDir dir;
         doubles::TestServices t;
         t.printerDialog = doubles::PdfPrinterDialog(dir.path());
@@ -57,12 +59,12 @@ private slots:
         const QString file = t.printerDialog.files[0];
         QCOMPARE(pdf::pageCount(file), 1);
         const auto ws = pdf::words(file);
-        const pdf::Word* heading = pdf::find(ws, f->kindDefinition().heading);
-        QVERIFY2(heading, qPrintable(pdf::text(file)));
-        QVERIFY(qAbs(heading->xMin - headingX) < 1.0);
-        QVERIFY(qAbs(heading->yMin - 12) < 1.5);
+        const pdf::Word* printed = pdf::find(ws, heading);
+        QVERIFY2(printed, qPrintable(pdf::text(file)));
+        QVERIFY(qAbs(printed->xMin - headingX) < 1.0);
+        QVERIFY(qAbs(printed->yMin - 12) < 1.5);
         // 30 points high, give or take the font's line gap.
-        QVERIFY(heading->yMax - heading->yMin > 9 && heading->yMax - heading->yMin < 13);
+        QVERIFY(printed->yMax - printed->yMin > 9 && printed->yMax - printed->yMin < 13);
         const pdf::Word* na = pdf::find(ws, "名");
         const pdf::Word* mae = pdf::find(ws, "前");
         QVERIFY(na && mae);
@@ -78,19 +80,17 @@ private slots:
         auto f = testsupport::openWorksheet("a3");
         PrintPage page;
         f->printSheet(page);
-        QVERIFY(page.highQuality());
         const auto& ops = page.ops();
-        QVERIFY(ops.size() >= 11);
-        QCOMPARE(ops[0].text, QString());
+        QVERIFY(ops.size() >= 10);
+        QCOMPARE(ops[0].text, QString("大きな数（３）"));
         QCOMPARE(ops[0].fontName, QString("ＭＳ ゴシック"));
-        QCOMPARE(ops[0].fontSize, 14.0);
-        QCOMPARE(ops[1].text, QString("大きな数（３）"));
-        QCOMPARE(ops[1].fontSize, 30.0);
-        QCOMPARE(QPointF(ops[1].x, ops[1].y), QPointF(10, 12));
-        QCOMPARE(ops[2].text, QString("名"));
-        QCOMPARE(ops[2].fontName, QString("ＭＳ 明朝"));
-        QCOMPARE(ops[3].text, QString("前"));
-        QCOMPARE(QPointF(ops[3].x, ops[3].y), QPointF(82, 18));
+        QCOMPARE(ops[0].fontSize, 30.0);
+        QCOMPARE(QPointF(ops[0].x, ops[0].y), QPointF(10, 12));
+        QCOMPARE(ops[1].text, QString("名"));
+        QCOMPARE(ops[1].fontName, QString("ＭＳ 明朝"));
+        QCOMPARE(ops[1].fontSize, 14.0);
+        QCOMPARE(ops[2].text, QString("前"));
+        QCOMPARE(QPointF(ops[2].x, ops[2].y), QPointF(82, 18));
         const auto ls = lines(page);
         QCOMPARE(ls.size(), size_t(6));
         const double expected[6][5] = {{8, 10, 155, 10, 5},  {8, 25, 155, 25, 5}, {8, 10, 8, 25, 5},
@@ -114,14 +114,18 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<int>("userSize");
         QTest::addColumn<double>("size");
-        QTest::newRow("a1") << "a1" << 18 << 20.0;
-        QTest::newRow("b2") << "b2" << 18 << 20.0;
-        QTest::newRow("c1") << "c1" << 18 << 17.0;
-        QTest::newRow("h3") << "h3" << 18 << 16.0;
-        QTest::newRow("f1") << "f1" << 18 << 18.0;
-        QTest::newRow("g2") << "g2" << 18 << 18.0;
-        QTest::newRow("h3 tiny") << "h3" << 1 << 1.0;
-        QTest::newRow("c1 tiny") << "c1" << 1 << 1.0;
+        // The further lines' places on paper, "x,y" mm, in their order.
+        QTest::addColumn<QStringList>("further");
+        const QStringList none;
+        QTest::newRow("a1") << "a1" << 18 << 20.0 << QStringList{"10,135"};
+        QTest::newRow("b1") << "b1" << 18 << 20.0 << QStringList{"10,135"};
+        QTest::newRow("b2") << "b2" << 18 << 20.0 << none;
+        QTest::newRow("c1") << "c1" << 18 << 17.0 << QStringList{"10,112", "10,176"};
+        QTest::newRow("h3") << "h3" << 18 << 16.0 << QStringList{"10,135"};
+        QTest::newRow("f1") << "f1" << 18 << 18.0 << none;
+        QTest::newRow("g2") << "g2" << 18 << 18.0 << none;
+        QTest::newRow("h3 tiny") << "h3" << 1 << 1.0 << QStringList{"10,135"};
+        QTest::newRow("c1 tiny") << "c1" << 1 << 1.0 << QStringList{"10,112", "10,176"};
     }
 
     void instructionSizes()
@@ -129,18 +133,21 @@ private slots:
         QFETCH(QString, code);
         QFETCH(int, userSize);
         QFETCH(double, size);
+        QFETCH(QStringList, further);
         doubles::TestServices t;
         SharedSettings().UserFontSize = qint16(userSize);
         auto f = testsupport::openWorksheet(code);
         PrintPage page;
         f->printSheet(page);
         QCOMPARE(testsupport::printedAt(page, 10, 30).fontSize, size);
-        for (const PrintInstruction& p : f->kindDefinition().printFurtherLines) {
-            PrintPage one;
-            f->printInstruction(one, p.name);
-            QCOMPARE(one.ops().back().fontSize, size);
-            QCOMPARE(QPointF(one.ops().back().x, one.ops().back().y), p.at);
-        }
+        QStringList places;
+        for (const PrintOp& op : testsupport::textsBelowHeader(page))
+            if (op.text.startsWith(QStringLiteral("☆")) && op.y > 30) {
+                places << QString("%1,%2").arg(op.x).arg(op.y);
+                QCOMPARE(op.fontSize, size);
+                QCOMPARE(op.text, f->at(QString("mondai%1").arg(places.size() + 1))->caption());
+            }
+        QCOMPARE(places, further);
     }
 
     void twoClicksTwoDocuments()

@@ -15,40 +15,42 @@
 namespace {
 
 // Two instruction lines, the second heading rows 5 to 9 on paper.
-KindDefinition probeDefinition()
+std::vector<InstructionLine> probeLines()
 {
-    KindDefinition k = *FindKindDefinition("b1");
-    k.code = "zz";
-    return k;
+    InstructionLine first{"☆一つめ"};
+    first.sizeOffset = 2;
+    InstructionLine second = first;
+    second.text = "☆二つめ";
+    second.top = 6800;
+    second.paperY = 135;
+    second.beforeRow = 5;
+    return {first, second};
 }
 
 RowPage probePage()
 {
     RowPage p;
     RowColumn lq = ProblemColumn("LQ", PerRow<int>::blocks(800, 900), 20, {"design", "ＭＳ 明朝", 9.75});
-    RowColumn sign = SignColumn("batu", 2000, PerRow<double>::blocks(40, kNotPrinted));
-    sign.startText = QString("÷");
+    RowColumn sign = SignColumn("batu", 2000, PerRow<PaperX>::blocks(40, kNotPrinted));
+    sign.load.text = RowColumn::Load::Text::Given;
+    sign.load.given = QString("÷");
     RowColumn bracket = BracketColumn(4500, "（　　）", "x");
     // Keeps its design text and font through the load and the Font button.
     RowColumn fixed = ProblemColumn("Lkakko", 3000, 70, {"(", "ＭＳ ゴシック", 12});
-    fixed.keepsText = true;
-    fixed.rowFont = false;
-    fixed.restyle = Restyle::None;
+    fixed.load = {RowColumn::Load::Text::Kept, {}, std::nullopt};
+    fixed.fontButton.restyle = Restyle::None;
     RowColumn ans = AnswerColumn("ans", 5000, 100);
-    ans.topOffset = 50;
-    ans.size = -2;
+    ans.screen.topOffset = 50;
+    ans.load.rowFontSize = -2;
     RowColumn bar = ProblemColumn("bar", 6000, kNotPrinted, {"―"});
-    bar.keepsText = true;
-    bar.restyle = Restyle::SizeOnly;
-    bar.restyleOffset = 6;
+    bar.load.text = RowColumn::Load::Text::Kept;
+    bar.fontButton = {Restyle::SizeOnly, 6};
     RowColumn one = ProblemColumn("Akakko", 7000, 80);
-    one.single = true;
-    one.singleRow = 4;
+    one.labels.singleRow = 4;
     p.columns = {lq, sign, fixed, bracket, ans, bar, one};
     p.tops = PerRow<int>::even(2000, 1000);
     p.printYs = PerRow<double>::even(45, 20);
     p.scrollOrder = {"batu", "LQ", "Lkakko", "kakko", "ans", "bar", "Akakko"};
-    p.instructions = {"☆一つめ", "☆二つめ"};
     return p;
 }
 
@@ -71,11 +73,21 @@ SheetRules probeRules()
     return r;
 }
 
-std::unique_ptr<WorksheetForm> openProbe(RowPage page = probePage(), SheetRules rules = probeRules())
+// The window keeps a reference to its entry, as to the registry's.
+struct Probe {
+    KindEntry entry;
+    std::unique_ptr<WorksheetForm> form;
+    WorksheetForm* operator->() const { return form.get(); }
+};
+
+Probe openProbe(RowPage page = probePage(), SheetRules rules = probeRules())
 {
-    auto f = std::make_unique<WorksheetForm>(probeDefinition(), std::make_unique<RowSheet>(std::move(page), std::move(rules)));
-    f->load();
-    return f;
+    KindWindow window;
+    window.code = "zz";
+    Probe p{{window, probeLines(), std::nullopt, std::move(page), std::move(rules)}, {}};
+    p.form = std::make_unique<WorksheetForm>(p.entry);
+    p.form->load();
+    return p;
 }
 
 } // namespace
@@ -152,9 +164,9 @@ private slots:
         f->printSheet(before);
         const QStringList b = texts(before);
         QCOMPARE(b.mid(0, 6), (QStringList{"10,30:☆一つめ", "20,45:10", "40,45:÷", "70,45:(", "90,45:（", "150,45:）"}));
-        QVERIFY(b.contains("80,125:("));
-        QVERIFY(b.contains("10,135:☆二つめ"));
-        QCOMPARE(b.indexOf("10,135:☆二つめ"), b.indexOf("150,125:）") + 1);
+        // Each row in column order, the paper bracket where its column stands.
+        QCOMPARE(b.indexOf("80,125:("), b.indexOf("150,125:）") + 1);
+        QCOMPARE(b.indexOf("10,135:☆二つめ"), b.indexOf("80,125:(") + 1);
         QVERIFY(!b.contains("40,145:÷"));   // the sign is left out below row 4
         QVERIFY(!b.join(' ').contains("=1"));
         f->answer();
@@ -190,9 +202,9 @@ private slots:
         RowPage badScroll = probePage();
         badScroll.scrollOrder.push_back("RQ");
         QVERIFY_THROWS_EXCEPTION(std::logic_error, openProbe(badScroll));
-        RowPage badLines = probePage();
-        badLines.instructions.pop_back();
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, openProbe(badLines));
+        SheetRules badRead = probeRules();
+        badRead.reads = {"LQ", "CQ"};
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, openProbe(probePage(), badRead));
         SheetRules badDraw = probeRules();
         badDraw.draw = [] {
             RowTexts t;
@@ -230,19 +242,18 @@ private slots:
         doubles::TestServices t;
         RowPage p;
         RowColumn n = ProblemColumn("n", 1000, 30);
-        n.printWideX = 28;
+        n.paper.wideX = 28;
         RowColumn rule = ProblemColumn("bar", 1200, 25);
-        rule.startText = QString("-");
-        rule.printLine = RowColumn::Line{35, 2, false};
+        rule.load.text = RowColumn::Load::Text::Given;
+        rule.load.given = QString("-");
+        rule.paper.line = RowColumn::Paper::Line{35, 2, false};
         RowColumn answer = AnswerColumn("ansbar", 5000, 108);
-        answer.array = "bar";
-        answer.firstIndex = 10;
-        answer.printLine = RowColumn::Line{116, 2, true};
+        answer.labels.array = "bar";
+        answer.labels.firstIndex = 10;
+        answer.paper.line = RowColumn::Paper::Line{116, 2, true};
         p.columns = {n, rule, answer};
         p.tops = PerRow<int>::even(2000, 1000);
         p.printYs = PerRow<double>::even(45, 20);
-        p.bracketOpenX = p.bracketCloseX = -1;
-        p.instructions = {"☆一つめ", "☆二つめ"};
         SheetRules r;
         r.draw = [] {
             RowTexts t;

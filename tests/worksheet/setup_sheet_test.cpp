@@ -18,91 +18,68 @@
 
 namespace {
 
-struct Probe : SheetKind {
-    QStringList log;
-    void build(WorksheetForm& f) override
-    {
-        for (int i = 0; i < 10; ++i) {
-            f.addLabel("LQ", i)->setCaption("design");
-            PageLabel* k = f.addLabel("kakko", i);
-            k->setCaption(i == 0 ? "（　　）" : "x");
-            if (i == 0) {
-                k->setFontName("ＭＳ ゴシック");
-                k->setFontSize(18);
-            }
-            f.addLabel("ans", i)->setCaption("design");
-        }
-        f.addLabel("unplaced")->setCaption("stays");
-    }
-    void clearTexts(WorksheetForm& f) override
-    {
-        log << QString("clear flag=%1 reseeds=%2").arg(SharedSettings().AnswerFlag).arg(reseeds());
-        for (int i = 0; i < 10; ++i) {
-            f.at("LQ", i)->setCaption(QString());
-            f.at("ans", i)->setCaption(QString());
-        }
-        log << QString("cleared LQ=[%1] kakko1=[%2]").arg(f.at("LQ", 3)->caption(), f.at("kakko", 1)->caption());
-    }
-    void placeRows(WorksheetForm& f) override
-    {
-        log << QString("place kakko1=[%1] %2 mondai1Top=%3 midasiFixed=%4")
-                   .arg(f.at("kakko", 1)->caption(), f.at("kakko", 1)->font().family())
-                   .arg(f.at("mondai1")->top())
-                   .arg(f.at("midasi")->font().family() == "ＭＳ ゴシック" ? "yes" : "no");
-        for (int i = 0; i < 10; ++i) {
-            f.at("LQ", i)->moveTwips(300, 1500 + 1000 * i);
-            f.at("kakko", i)->moveTwips(3000, 1500 + 1000 * i);
-            f.at("ans", i)->moveTwips(3200, 1550 + 1000 * i);
-        }
-    }
-    void setFontsAndTexts(WorksheetForm& f, const QString& rowFont) override
-    {
-        log << QString("fonts midasi=%1 %2 mondai1=%3 %4 row=%5")
-                   .arg(f.at("midasi")->font().family())
-                   .arg(f.at("midasi")->fontSize())
-                   .arg(f.at("mondai1")->font().family())
-                   .arg(f.at("mondai1")->fontSize())
-                   .arg(rowFont == f.at("mondai1")->fontName() ? "mondai1's" : rowFont);
-        f.at("mondai1")->setCaption("☆計算しましょう。");
-    }
-    void drawProblems(WorksheetForm& f) override
-    {
-        log << "draw";
-        for (int i = 0; i < 10; ++i)
-            f.at("LQ", i)->setCaption(SignedText(RandomWhole(90, 10)));
-    }
-    void fillAnswers(WorksheetForm& f) override
-    {
-        for (int i = 0; i < 10; ++i)
-            f.at("ans", i)->setCaption(QString("答%1").arg(i));
-    }
-    void printRows(WorksheetForm& f, PrintPage& page) override
-    {
-        page.setFontSize(WorksheetForm::size(0));
-        for (int i = 0; i < 10; ++i)
-            page.text(15, 40 + 18 * i, f.at("LQ", i)->caption());
-        if (SharedSettings().AnswerFlag == 1)
-            for (int i = 0; i < 10; ++i)
-                page.text(100, 40 + 18 * i, f.at("ans", i)->caption());
-    }
-    void restyleRows(WorksheetForm&, const QString&, int) override {}
-    std::vector<QWidget*> scrollOrder(WorksheetForm& f) override
-    {
-        std::vector<QWidget*> order;
-        for (const char* name : {"LQ", "kakko", "ans"})
-            for (int i = 0; i < 10; ++i)
-                order.push_back(f.at(name, i));
-        return order;
-    }
-    static int reseeds() { return static_cast<doubles::ScriptedRandom*>(platform::services().random)->reseeds; }
-};
+int reseeds() { return static_cast<doubles::ScriptedRandom*>(platform::services().random)->reseeds; }
 
-KindDefinition probeDefinition()
-{
-    KindDefinition k = *FindKindDefinition("b2");
-    k.code = "b2";
-    return k;
-}
+// A kind whose rules record what the frame has done when they run: the
+// clearing at the start of the start texts, the draw after the fonts.
+struct Probe {
+    QStringList log;
+    WorksheetForm* form = nullptr;
+    KindEntry entry;
+
+    Probe()
+    {
+        entry.window.code = "b2";
+        entry.lines = {InstructionLine{"☆計算しましょう。"}};
+        entry.lines[0].sizeOffset = 2;
+        RowPage& p = entry.page;
+        p.columns = {ProblemColumn("LQ", 300, 15, {"design"}), BracketColumn(3000, "（　　）", "x"),
+                     AnswerColumn("ans", 3200, 100, {"design"})};
+        p.columns[2].screen.topOffset = 50;
+        p.tops = PerRow<int>::even(1500, 1000);
+        p.printYs = PerRow<double>::even(40, 18);
+        entry.rules.clear = [this] {
+            log << QString("clear flag=%1 reseeds=%2 LQ=[%3] kakko1=[%4] mondai1Top=%5 midasiFixed=%6")
+                       .arg(SharedSettings().AnswerFlag)
+                       .arg(reseeds())
+                       .arg(form->at("LQ", 3)->caption(), form->at("kakko", 1)->caption())
+                       .arg(form->at("mondai1")->top())
+                       .arg(form->at("midasi")->font().family() == "ＭＳ ゴシック" ? "yes" : "no");
+        };
+        entry.rules.draw = [this] {
+            WorksheetForm& f = *form;
+            log << QString("draw LQ=[%1] kakko1=[%2] %3 %4 mondai1Top=%5")
+                       .arg(f.at("LQ", 3)->caption(), f.at("kakko", 1)->caption(), f.at("kakko", 1)->font().family())
+                       .arg(f.at("kakko", 1)->fontSize())
+                       .arg(f.at("mondai1")->top());
+            log << QString("fonts midasi=%1 %2 mondai1=%3 %4 row=%5 %6 caption=%7")
+                       .arg(f.at("midasi")->font().family())
+                       .arg(f.at("midasi")->fontSize())
+                       .arg(f.at("mondai1")->font().family())
+                       .arg(f.at("mondai1")->fontSize())
+                       .arg(f.at("LQ", 0)->fontName() == f.at("mondai1")->fontName() ? "mondai1's" : "other")
+                       .arg(f.at("LQ", 0)->fontSize())
+                       .arg(f.at("mondai1")->caption());
+            RowTexts t;
+            for (int i = 0; i < 10; ++i)
+                t.at(i, "LQ") = SignedText(RandomWhole(90, 10));
+            return t;
+        };
+        entry.rules.answer = [](const RowTexts&) {
+            RowTexts t;
+            for (int i = 0; i < 10; ++i)
+                t.at(i, "ans") = QString("答%1").arg(i);
+            return t;
+        };
+    }
+
+    WorksheetForm* open()
+    {
+        form = new WorksheetForm(entry);
+        form->load();
+        return form;
+    }
+};
 
 } // namespace
 
@@ -118,25 +95,19 @@ private slots:
     void stepsRunInOrder()
     {
         doubles::TestServices t;
-        auto* probe = new Probe;
-        WorksheetForm f(probeDefinition(), std::unique_ptr<SheetKind>(probe));
-        f.load();
-        QCOMPARE(probe->log, (QStringList{
-                                 "clear flag=0 reseeds=1",
-                                 "cleared LQ=[] kakko1=[x]",
-                                 "place kakko1=[（　　）] ＭＳ ゴシック mondai1Top=1000 midasiFixed=no",
-                                 "fonts midasi=ＭＳ ゴシック 26 mondai1=ＭＳ 明朝 20 row=mondai1's",
-                                 "draw",
-                             }));
-        QCOMPARE(f.at("kakko", 9)->fontSize(), 18.0);
-        QCOMPARE(f.at("ans", 4)->caption(), QString());
-        QCOMPARE(f.at("unplaced")->caption(), QString("stays"));
-        // Only what the load placed scrolls.
-        f.scrollBar()->setValue(6400);
-        QCOMPARE(f.at("LQ", 9)->top(), 10500.0 - 6400);
-        QCOMPARE(f.at("ans", 9)->top(), 10550.0 - 6400);
-        QCOMPARE(f.at("unplaced")->top(), 0.0);
-        QCOMPARE(f.at("LQ", 9)->left(), 300.0);
+        Probe probe;
+        std::unique_ptr<WorksheetForm> f(probe.open());
+        QCOMPARE(probe.log, (QStringList{
+                                "clear flag=0 reseeds=1 LQ=[design] kakko1=[x] mondai1Top=0 midasiFixed=no",
+                                "draw LQ=[] kakko1=[（　　）] ＭＳ ゴシック 18 mondai1Top=1000",
+                                "fonts midasi=ＭＳ ゴシック 26 mondai1=ＭＳ 明朝 20 row=mondai1's 18 caption=☆計算しましょう。",
+                            }));
+        QCOMPARE(f->at("kakko", 9)->fontSize(), 18.0);
+        QCOMPARE(f->at("ans", 4)->caption(), QString());
+        f->scrollBar()->setValue(6400);
+        QCOMPARE(f->at("LQ", 9)->top(), 10500.0 - 6400);
+        QCOMPARE(f->at("ans", 9)->top(), 10550.0 - 6400);
+        QCOMPARE(f->at("LQ", 9)->left(), 300.0);
     }
 
     // No answers before the Answer button, answers after it, none after
@@ -146,8 +117,8 @@ private slots:
         QTemporaryDir dir;
         doubles::TestServices t;
         t.printerDialog = doubles::PdfPrinterDialog(dir.path());
-        auto* f = new WorksheetForm(probeDefinition(), std::make_unique<Probe>());
-        f->load();
+        Probe probe;
+        WorksheetForm* f = probe.open();
         f->printSheetClick();
         f->scrollBar()->setValue(3000);
         QTest::mouseClick(f->button("Command2"), Qt::LeftButton);

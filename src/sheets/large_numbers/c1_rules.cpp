@@ -14,9 +14,9 @@ const std::array<Row, 10>& Rows()
     // Rows 0-3 at the thousands digit, 4-6 to the hundred-thousands, 7-9 to
     // two leading digits (so the place follows the row's digit count).
     static const std::array<Row, 10> rows = {{
-        {5, 4, 1}, {6, 4, 1}, {6, 4, 1}, {7, 4, 1},
-        {6, 5, 2}, {8, 5, 2}, {7, 5, 2},
-        {5, 3, 3}, {7, 5, 3}, {8, 6, 3},
+        {5, 4}, {6, 4}, {6, 4}, {7, 4},
+        {6, 5}, {8, 5}, {7, 5},
+        {5, 3}, {7, 5}, {8, 6},
     }};
     return rows;
 }

@@ -15,7 +15,6 @@ namespace c1 {
 struct Row {
     int digits;        // k: the number shown has exactly k digits
     int place;         // m: the answer is a multiple of 10^m
-    int instruction;   // 1, 2, 3: the mondai line that heads the row
 };
 const std::array<Row, 10>& Rows();
 

@@ -50,11 +50,21 @@ QStringList texts(const FractionSumRows& rows, bool answers)
 
 // Draws a sheet from what is scripted, which must be used up exactly, and
 // compares its problems and answers.
+// Each sheet's draw by its code, as the tests' tables name them.
+FractionSumRows drawSheet(const QString& code)
+{
+    if (code == "g3")
+        return DrawAdditionRows();
+    if (code == "g4")
+        return DrawSubtractionRows();
+    return DrawMixedSumRows();
+}
+
 FractionSumRows expectLoad(doubles::ScriptedRandom& r, const char* code, const QStringList& problems,
                            const QStringList& answers)
 {
     const long scripted = static_cast<long>(r.script.size());
-    const FractionSumRows rows = DrawFractionSumRows(code);
+    const FractionSumRows rows = drawSheet(code);
     [&] {
         QCOMPARE(r.draws, scripted);
         QCOMPARE(texts(rows, false), problems);
@@ -200,7 +210,7 @@ private slots:
             int wholeAnswers = 0;
             for (unsigned long long load = 0; load < 1500; ++load) {
                 services.random.state = load * 104729 + 11;
-                const FractionSumRows rows = DrawFractionSumRows(code);
+                const FractionSumRows rows = drawSheet(code);
                 for (int i = 0; i < 10; ++i) {
                     const Shape& s = shapes[i];
                     const FractionSumRow& row = rows[i];
@@ -235,7 +245,6 @@ private slots:
                 QCOMPARE(int(denominators[i].size()), 10 - shapes[i].dLo);
             QVERIFY(wholeAnswers > 0);
         }
-        QVERIFY(DrawFractionSumRows("g9") == FractionSumRows{});
     }
 
     // The worked examples of the three sheets, as the labels would hold them.
