@@ -31,6 +31,7 @@ vornikel_install_deps() {
 vornikel_build() {
   local jobs
   jobs=$(nproc 2>/dev/null || echo 4)
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || return 1
+  # VORNIKEL_WERROR=ON in the environment makes warnings errors (CI sets it).
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNIKEL_WERROR="${VORNIKEL_WERROR:-OFF}" >/dev/null || return 1
   cmake --build build -j "$jobs" || return 1
 }

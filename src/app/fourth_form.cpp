@@ -21,39 +21,40 @@ namespace {
 
 const QString kMenuFont = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr double kItemPoints = 11.25;
+constexpr int kButtonWidth = 255;   // twips, every entry's button
 
 } // namespace
 
 const std::vector<MenuEntry>& MenuEntries()
 {
     static const std::vector<MenuEntry> entries = {
-        {"a1", "Command1", 240, 1320, {{"Label10", "大きな数のしくみ", 600, 1335}}, "mnuFileAA", "大きな数のしくみ(&A)"},
+        {"a1", "Command1", 240, 1320, 285, {{"Label10", "大きな数のしくみ", 600, 1335}}, "mnuFileA", "mnuFileAA", "大きな数のしくみ(&A)"},
         // Label11 leaves room for the stacked 1/10 (Label12, Label13, Line1(2)).
-        {"a2", "Command2", 240, 1680, {{"Label11", "10倍、100倍、　   の数", 600, 1695}}, "mnuFileAB", "10倍､100倍､1/10の数(&B)"},
-        {"a3", "Command3", 240, 2040, {{"Label14", "かけ算", 600, 2070}}, "mnuFileAC", "かけ算(&C)"},
-        {"b1", "Command4", 240, 2880, {{"Label15", "何十でわるわり算", 600, 2910}}, "mnuFileBA", "何十でわるわり算(&A)"},
-        {"b2", "Command5", 240, 3240, {{"Label16", "２位数÷２位数", 600, 3270}}, "mnuFileBB", "２位数÷２位数(&B)"},
-        {"b3", "Command6", 240, 3600, {{"Label17", "３位数÷２位数", 600, 3600}}, "mnuFileBC", "３位数÷２位数(&C)"},
-        {"b4", "Command7", 240, 3960, {{"Label18", "４位数÷２位数", 600, 3960}}, "mnuFileBD", "４位数÷２位数(&D)"},
-        {"b5", "Command8", 240, 4320, {{"Label19", "４位数÷３位数", 600, 4320}}, "mnuFileBE", "４位数÷３位数(&E)"},
-        {"b6", "Command9", 240, 4680, {{"Label20", "混合問題", 600, 4680}}, "mnuFileBF", "混合問題(&F)"},
-        {"c1", "Command10", 6360, 1335, {{"Label21", "四捨五入", 6720, 1335}}, "mnuFileCA", "四捨五入(&A)"},
-        {"c2", "Command11", 6360, 1695, {{"Label22", "概数のたし算・ひき算", 6720, 1695}}, "mnuFileCB", "概数のたし算・ひき算(&B)"},
-        {"d1", "Command12", 3240, 2130, {{"Label23", "かっこを使った式", 3600, 2130}}, "mnuFileDA", "かっこを使った式(&A)"},
-        {"d2", "Command13", 3240, 2610, {{"Label24", "かけ算・わり算の", 3600, 2490}, {"Label25", "混じった計算", 3600, 2730}}, "mnuFileDB", "かけ算・わり算の混じった計算(&B)"},
-        {"e1", "Command14", 6360, 2640, {{"Label26", "たし算", 6720, 2640}}, "mnuFileEA", "たし算(&A)"},
-        {"e2", "Command15", 6360, 3000, {{"Label27", "ひき算", 6720, 3000}}, "mnuFileEB", "ひき算(&B)"},
-        {"e3", "Command16", 6360, 3360, {{"Label34", "混合問題", 6720, 3360}}, "mnuFileEC", "混合問題（１）(&C)"},
-        {"h1", "Command23", 6360, 3720, {{"Label35", "かけ算", 6720, 3720}}, "mnuFileED", "かけ算(&D)"},
-        {"h2", "Command24", 6360, 4080, {{"Label36", "わり算（あまりなし）", 6720, 4080}}, "mnuFileEE", "わり算（あまりなし）(&E)"},
-        {"h3", "Command25", 6360, 4440, {{"Label37", "わり算（あまりあり）", 6720, 4440}}, "mnuFileEF", "わり算（あまりあり）(&F)"},
-        {"h4", "Command26", 6360, 4800, {{"Label9", "わり算（わり切る）", 6720, 4800}}, "mnuFileEG", "混合問題（２）(&G)"},
-        {"f1", "Command17", 3225, 1335, {{"Label28", "単位の変換", 3585, 1335}}, "mnuFileFA", "単位の変換(&A)"},
-        {"g1", "Command18", 3225, 3465, {{"Label29", "仮分数→帯分数", 3585, 3465}}, "mnuFileGA", "仮分数→帯分数(&A)"},
-        {"g2", "Command19", 3225, 3825, {{"Label30", "帯分数→仮分数", 3585, 3825}}, "mnuFileGB", "帯分数→仮分数(&B)"},
-        {"g3", "Command20", 3225, 4185, {{"Label31", "たし算", 3585, 4185}}, "mnuFileGC", "たし算(&C)"},
-        {"g4", "Command21", 3225, 4545, {{"Label32", "ひき算", 3585, 4545}}, "mnuFileGD", "ひき算(&D)"},
-        {"g5", "Command22", 3225, 4905, {{"Label33", "混合問題", 3585, 4905}}, "mnuFileGE", "混合問題(&E)"},
+        {"a2", "Command2", 240, 1680, 285, {{"Label11", "10倍、100倍、　   の数", 600, 1695}}, "mnuFileA", "mnuFileAB", "10倍､100倍､1/10の数(&B)"},
+        {"a3", "Command3", 240, 2040, 285, {{"Label14", "かけ算", 600, 2070}}, "mnuFileA", "mnuFileAC", "かけ算(&C)"},
+        {"b1", "Command4", 240, 2880, 285, {{"Label15", "何十でわるわり算", 600, 2910}}, "mnuFileB", "mnuFileBA", "何十でわるわり算(&A)"},
+        {"b2", "Command5", 240, 3240, 285, {{"Label16", "２位数÷２位数", 600, 3270}}, "mnuFileB", "mnuFileBB", "２位数÷２位数(&B)"},
+        {"b3", "Command6", 240, 3600, 285, {{"Label17", "３位数÷２位数", 600, 3600}}, "mnuFileB", "mnuFileBC", "３位数÷２位数(&C)"},
+        {"b4", "Command7", 240, 3960, 255, {{"Label18", "４位数÷２位数", 600, 3960}}, "mnuFileB", "mnuFileBD", "４位数÷２位数(&D)"},
+        {"b5", "Command8", 240, 4320, 255, {{"Label19", "４位数÷３位数", 600, 4320}}, "mnuFileB", "mnuFileBE", "４位数÷３位数(&E)"},
+        {"b6", "Command9", 240, 4680, 255, {{"Label20", "混合問題", 600, 4680}}, "mnuFileB", "mnuFileBF", "混合問題(&F)"},
+        {"c1", "Command10", 6360, 1335, 255, {{"Label21", "四捨五入", 6720, 1335}}, "mnuFileC", "mnuFileCA", "四捨五入(&A)"},
+        {"c2", "Command11", 6360, 1695, 255, {{"Label22", "概数のたし算・ひき算", 6720, 1695}}, "mnuFileC", "mnuFileCB", "概数のたし算・ひき算(&B)"},
+        {"d1", "Command12", 3240, 2130, 255, {{"Label23", "かっこを使った式", 3600, 2130}}, "mnuFileD", "mnuFileDA", "かっこを使った式(&A)"},
+        {"d2", "Command13", 3240, 2610, 255, {{"Label24", "かけ算・わり算の", 3600, 2490}, {"Label25", "混じった計算", 3600, 2730}}, "mnuFileD", "mnuFileDB", "かけ算・わり算の混じった計算(&B)"},
+        {"e1", "Command14", 6360, 2640, 255, {{"Label26", "たし算", 6720, 2640}}, "mnuFileE", "mnuFileEA", "たし算(&A)"},
+        {"e2", "Command15", 6360, 3000, 255, {{"Label27", "ひき算", 6720, 3000}}, "mnuFileE", "mnuFileEB", "ひき算(&B)"},
+        {"e3", "Command16", 6360, 3360, 255, {{"Label34", "混合問題", 6720, 3360}}, "mnuFileE", "mnuFileEC", "混合問題（１）(&C)"},
+        {"h1", "Command23", 6360, 3720, 255, {{"Label35", "かけ算", 6720, 3720}}, "mnuFileE", "mnuFileED", "かけ算(&D)"},
+        {"h2", "Command24", 6360, 4080, 255, {{"Label36", "わり算（あまりなし）", 6720, 4080}}, "mnuFileE", "mnuFileEE", "わり算（あまりなし）(&E)"},
+        {"h3", "Command25", 6360, 4440, 255, {{"Label37", "わり算（あまりあり）", 6720, 4440}}, "mnuFileE", "mnuFileEF", "わり算（あまりあり）(&F)"},
+        {"h4", "Command26", 6360, 4800, 255, {{"Label9", "わり算（わり切る）", 6720, 4800}}, "mnuFileE", "mnuFileEG", "混合問題（２）(&G)"},
+        {"f1", "Command17", 3225, 1335, 255, {{"Label28", "単位の変換", 3585, 1335}}, "mnuFileF", "mnuFileFA", "単位の変換(&A)"},
+        {"g1", "Command18", 3225, 3465, 255, {{"Label29", "仮分数→帯分数", 3585, 3465}}, "mnuFileG", "mnuFileGA", "仮分数→帯分数(&A)"},
+        {"g2", "Command19", 3225, 3825, 255, {{"Label30", "帯分数→仮分数", 3585, 3825}}, "mnuFileG", "mnuFileGB", "帯分数→仮分数(&B)"},
+        {"g3", "Command20", 3225, 4185, 255, {{"Label31", "たし算", 3585, 4185}}, "mnuFileG", "mnuFileGC", "たし算(&C)"},
+        {"g4", "Command21", 3225, 4545, 255, {{"Label32", "ひき算", 3585, 4545}}, "mnuFileG", "mnuFileGD", "ひき算(&D)"},
+        {"g5", "Command22", 3225, 4905, 255, {{"Label33", "混合問題", 3585, 4905}}, "mnuFileG", "mnuFileGE", "混合問題(&E)"},
     };
     return entries;
 }
@@ -108,10 +109,8 @@ void FourthForm::buildEntries()
     for (const MenuEntry& e : MenuEntries()) {
         auto* b = new QPushButton(in);
         b->setObjectName(QString::fromLatin1(e.button));
-        int number = QString::fromLatin1(e.button).mid(7).toInt();
-        int height = number <= 6 ? 285 : 255;
         b->setGeometry(twips::toPixels(e.buttonLeft), twips::toPixels(e.buttonTop),
-                       twips::toPixels(255), twips::toPixels(height));
+                       twips::toPixels(kButtonWidth), twips::toPixels(e.buttonHeight));
         const QString code = QString::fromLatin1(e.code);
         connect(b, &QPushButton::clicked, this, [this, code] { openWorksheet(code); });
         for (const MenuEntry::Label& l : e.labels)
@@ -151,17 +150,18 @@ void FourthForm::buildMenuBar()
     QMenu* file = submenu(bar, QStringLiteral("mnuFile"), QStringLiteral("問題選択(&F)"));
     bar->addMenu(file);
     struct Chapter {
-        char letter;
+        const char* menu;
         const char* caption;
     };
-    static const Chapter chapters[] = {{'A', "大きな数(&A)"}, {'B', "わり算(&B)"},  {'C', "およその数(&C)"},
-                                       {'D', "式と計算(&D)"}, {'E', "小数(&E)"},    {'F', "面積(&F)"},
-                                       {'G', "分数(&G)"}};
+    static const Chapter chapters[] = {
+        {"mnuFileA", "大きな数(&A)"}, {"mnuFileB", "わり算(&B)"}, {"mnuFileC", "およその数(&C)"},
+        {"mnuFileD", "式と計算(&D)"}, {"mnuFileE", "小数(&E)"},   {"mnuFileF", "面積(&F)"},
+        {"mnuFileG", "分数(&G)"}};
     for (const Chapter& c : chapters) {
-        QMenu* m = submenu(file, QStringLiteral("mnuFile") + QChar(c.letter), QString::fromUtf8(c.caption));
+        QMenu* m = submenu(file, QString::fromLatin1(c.menu), QString::fromUtf8(c.caption));
         file->addMenu(m);
         for (const MenuEntry& e : MenuEntries()) {
-            if (e.item[7] != c.letter)
+            if (qstrcmp(e.chapter, c.menu) != 0)
                 continue;
             const QString code = QString::fromLatin1(e.code);
             connect(addItem(m, QString::fromLatin1(e.item), QString::fromUtf8(e.itemCaption)),

@@ -16,14 +16,15 @@ class QPushButton;
 struct MenuEntry {
     const char* code;        // worksheet code, "a1" ... "h4"
     const char* button;      // Command1 ... Command26
-    int buttonLeft, buttonTop;
+    int buttonLeft, buttonTop, buttonHeight;   // twips
     struct Label {
         const char* name;
         const char* caption;
         int left, top;
     };
     std::vector<Label> labels;   // one, or two lines (d2)
-    const char* item;        // mnuFileAA ... mnuFileGE; its chapter menu is mnuFile + the 8th letter
+    const char* chapter;     // the chapter's menu the item is in: mnuFileA ... mnuFileG
+    const char* item;        // mnuFileAA ... mnuFileGE
     const char* itemCaption;
 };
 

@@ -22,14 +22,17 @@ void Navigator::closeCurrent()
 
 void Navigator::change(const Factory& next)
 {
+    // A next window that could not be made (no factory, none made, or its
+    // build failed) is no change: the current one stays shown and uncounted.
     QWidget* w = nullptr;
     if (next) {
         try {
             w = next();
         } catch (const std::exception&) {
-            return;   // the next window could not be made: the current one stays
         }
     }
+    if (!w)
+        return;
     closeCurrent();
     current_ = w;
     if (auto* sheet = qobject_cast<WorksheetForm*>(w)) {
@@ -38,8 +41,7 @@ void Navigator::change(const Factory& next)
         connect(sheet, &WorksheetForm::endRequested, this, &Navigator::toEnd);
     }
     ++changes_;
-    if (w)
-        w->show();
+    w->show();
     emit changed(w);
 }
 

@@ -20,7 +20,8 @@ public:
     void setMenuFactory(Factory f) { menu_ = std::move(f); }
     void setEndFactory(Factory f) { end_ = std::move(f); }
 
-    // Close the current window, make the next, show it.
+    // Close the current window, make the next, show it. When the next cannot
+    // be made (the factory throws or makes none), nothing changes.
     void change(const Factory& next);
     void toMenu();
     void toEnd();

@@ -6,13 +6,18 @@
 
 namespace platform {
 
+bool ippStatusIsSuccess(int status)
+{
+    return status >= IPP_STATUS_OK && status <= 0x00FF;
+}
+
 bool CupsPrintSpooler::jobAccepted(const QPrinter& printer)
 {
     // A PDF or a file written by the engine never reaches the server; writing
     // it was already checked when the painter ended.
     if (printer.outputFormat() != QPrinter::NativeFormat || !printer.outputFileName().isEmpty())
         return true;
-    return cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
+    return ippStatusIsSuccess(cupsLastError());
 }
 
 } // namespace platform

@@ -15,4 +15,9 @@ public:
     bool jobAccepted(const QPrinter& printer) override;
 };
 
+// Whether an IPP status code says the request was done: IPP's "successful"
+// class, 0x0000 to 0x00FF. Informational, redirection and error codes, and
+// libcups' own negative "no status", do not.
+bool ippStatusIsSuccess(int status);
+
 } // namespace platform

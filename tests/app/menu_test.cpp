@@ -30,39 +30,39 @@ namespace {
 struct Entry {
     const char* code;
     const char* button;
-    int left, top;
+    int left, top, height;
     const char* label;
     const char* labelCaption;
     const char* item;
     const char* itemCaption;
 };
 const Entry kEntries[] = {
-    {"a1", "Command1", 240, 1320, "Label10", "大きな数のしくみ", "mnuFileAA", "大きな数のしくみ(&A)"},
-    {"a2", "Command2", 240, 1680, "Label11", "10倍、100倍、　   の数", "mnuFileAB", "10倍､100倍､1/10の数(&B)"},
-    {"a3", "Command3", 240, 2040, "Label14", "かけ算", "mnuFileAC", "かけ算(&C)"},
-    {"b1", "Command4", 240, 2880, "Label15", "何十でわるわり算", "mnuFileBA", "何十でわるわり算(&A)"},
-    {"b2", "Command5", 240, 3240, "Label16", "２位数÷２位数", "mnuFileBB", "２位数÷２位数(&B)"},
-    {"b3", "Command6", 240, 3600, "Label17", "３位数÷２位数", "mnuFileBC", "３位数÷２位数(&C)"},
-    {"b4", "Command7", 240, 3960, "Label18", "４位数÷２位数", "mnuFileBD", "４位数÷２位数(&D)"},
-    {"b5", "Command8", 240, 4320, "Label19", "４位数÷３位数", "mnuFileBE", "４位数÷３位数(&E)"},
-    {"b6", "Command9", 240, 4680, "Label20", "混合問題", "mnuFileBF", "混合問題(&F)"},
-    {"c1", "Command10", 6360, 1335, "Label21", "四捨五入", "mnuFileCA", "四捨五入(&A)"},
-    {"c2", "Command11", 6360, 1695, "Label22", "概数のたし算・ひき算", "mnuFileCB", "概数のたし算・ひき算(&B)"},
-    {"d1", "Command12", 3240, 2130, "Label23", "かっこを使った式", "mnuFileDA", "かっこを使った式(&A)"},
-    {"d2", "Command13", 3240, 2610, "Label24", "かけ算・わり算の", "mnuFileDB", "かけ算・わり算の混じった計算(&B)"},
-    {"e1", "Command14", 6360, 2640, "Label26", "たし算", "mnuFileEA", "たし算(&A)"},
-    {"e2", "Command15", 6360, 3000, "Label27", "ひき算", "mnuFileEB", "ひき算(&B)"},
-    {"e3", "Command16", 6360, 3360, "Label34", "混合問題", "mnuFileEC", "混合問題（１）(&C)"},
-    {"h1", "Command23", 6360, 3720, "Label35", "かけ算", "mnuFileED", "かけ算(&D)"},
-    {"h2", "Command24", 6360, 4080, "Label36", "わり算（あまりなし）", "mnuFileEE", "わり算（あまりなし）(&E)"},
-    {"h3", "Command25", 6360, 4440, "Label37", "わり算（あまりあり）", "mnuFileEF", "わり算（あまりあり）(&F)"},
-    {"h4", "Command26", 6360, 4800, "Label9", "わり算（わり切る）", "mnuFileEG", "混合問題（２）(&G)"},
-    {"f1", "Command17", 3225, 1335, "Label28", "単位の変換", "mnuFileFA", "単位の変換(&A)"},
-    {"g1", "Command18", 3225, 3465, "Label29", "仮分数→帯分数", "mnuFileGA", "仮分数→帯分数(&A)"},
-    {"g2", "Command19", 3225, 3825, "Label30", "帯分数→仮分数", "mnuFileGB", "帯分数→仮分数(&B)"},
-    {"g3", "Command20", 3225, 4185, "Label31", "たし算", "mnuFileGC", "たし算(&C)"},
-    {"g4", "Command21", 3225, 4545, "Label32", "ひき算", "mnuFileGD", "ひき算(&D)"},
-    {"g5", "Command22", 3225, 4905, "Label33", "混合問題", "mnuFileGE", "混合問題(&E)"},
+    {"a1", "Command1", 240, 1320, 285, "Label10", "大きな数のしくみ", "mnuFileAA", "大きな数のしくみ(&A)"},
+    {"a2", "Command2", 240, 1680, 285, "Label11", "10倍、100倍、　   の数", "mnuFileAB", "10倍､100倍､1/10の数(&B)"},
+    {"a3", "Command3", 240, 2040, 285, "Label14", "かけ算", "mnuFileAC", "かけ算(&C)"},
+    {"b1", "Command4", 240, 2880, 285, "Label15", "何十でわるわり算", "mnuFileBA", "何十でわるわり算(&A)"},
+    {"b2", "Command5", 240, 3240, 285, "Label16", "２位数÷２位数", "mnuFileBB", "２位数÷２位数(&B)"},
+    {"b3", "Command6", 240, 3600, 285, "Label17", "３位数÷２位数", "mnuFileBC", "３位数÷２位数(&C)"},
+    {"b4", "Command7", 240, 3960, 255, "Label18", "４位数÷２位数", "mnuFileBD", "４位数÷２位数(&D)"},
+    {"b5", "Command8", 240, 4320, 255, "Label19", "４位数÷３位数", "mnuFileBE", "４位数÷３位数(&E)"},
+    {"b6", "Command9", 240, 4680, 255, "Label20", "混合問題", "mnuFileBF", "混合問題(&F)"},
+    {"c1", "Command10", 6360, 1335, 255, "Label21", "四捨五入", "mnuFileCA", "四捨五入(&A)"},
+    {"c2", "Command11", 6360, 1695, 255, "Label22", "概数のたし算・ひき算", "mnuFileCB", "概数のたし算・ひき算(&B)"},
+    {"d1", "Command12", 3240, 2130, 255, "Label23", "かっこを使った式", "mnuFileDA", "かっこを使った式(&A)"},
+    {"d2", "Command13", 3240, 2610, 255, "Label24", "かけ算・わり算の", "mnuFileDB", "かけ算・わり算の混じった計算(&B)"},
+    {"e1", "Command14", 6360, 2640, 255, "Label26", "たし算", "mnuFileEA", "たし算(&A)"},
+    {"e2", "Command15", 6360, 3000, 255, "Label27", "ひき算", "mnuFileEB", "ひき算(&B)"},
+    {"e3", "Command16", 6360, 3360, 255, "Label34", "混合問題", "mnuFileEC", "混合問題（１）(&C)"},
+    {"h1", "Command23", 6360, 3720, 255, "Label35", "かけ算", "mnuFileED", "かけ算(&D)"},
+    {"h2", "Command24", 6360, 4080, 255, "Label36", "わり算（あまりなし）", "mnuFileEE", "わり算（あまりなし）(&E)"},
+    {"h3", "Command25", 6360, 4440, 255, "Label37", "わり算（あまりあり）", "mnuFileEF", "わり算（あまりあり）(&F)"},
+    {"h4", "Command26", 6360, 4800, 255, "Label9", "わり算（わり切る）", "mnuFileEG", "混合問題（２）(&G)"},
+    {"f1", "Command17", 3225, 1335, 255, "Label28", "単位の変換", "mnuFileFA", "単位の変換(&A)"},
+    {"g1", "Command18", 3225, 3465, 255, "Label29", "仮分数→帯分数", "mnuFileGA", "仮分数→帯分数(&A)"},
+    {"g2", "Command19", 3225, 3825, 255, "Label30", "帯分数→仮分数", "mnuFileGB", "帯分数→仮分数(&B)"},
+    {"g3", "Command20", 3225, 4185, 255, "Label31", "たし算", "mnuFileGC", "たし算(&C)"},
+    {"g4", "Command21", 3225, 4545, 255, "Label32", "ひき算", "mnuFileGD", "ひき算(&D)"},
+    {"g5", "Command22", 3225, 4905, 255, "Label33", "混合問題", "mnuFileGE", "混合問題(&E)"},
 };
 
 int px(double t) { return twips::toPixels(t); }
@@ -157,8 +157,7 @@ private slots:
             QPushButton* b = m->button(e.button);
             QVERIFY2(b, e.button);
             QVERIFY(b->text().isEmpty());
-            const int height = QString(e.button).mid(7).toInt() <= 6 ? 285 : 255;
-            QCOMPARE(b->geometry(), QRect(px(e.left), px(e.top), px(255), px(height)));
+            QCOMPARE(b->geometry(), QRect(px(e.left), px(e.top), px(255), px(e.height)));
             auto* l = m->inner()->findChild<PageLabel*>(e.label);
             QVERIFY2(l, e.label);
             QCOMPARE(l->text(), QString::fromUtf8(e.labelCaption));

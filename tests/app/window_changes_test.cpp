@@ -9,11 +9,14 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <malloc.h>
+#include <stdexcept>
 
 using shelltest::ShellFixture;
 
@@ -54,6 +57,46 @@ private slots:
         const QImage page = sheet->grab().toImage();
         // Below the header, left of the rows: blank page.
         QCOMPARE(page.pixelColor(2, page.height() - 3), QColor(Qt::white));
+        nav.closeCurrent();
+    }
+
+    // A next window that cannot be made is no change: the current one stays
+    // shown and the count stays.
+    void unmadeWindowChangesNothing_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("unknown worksheet code") << 0;
+        QTest::newRow("the build throws") << 1;
+        QTest::newRow("the factory makes none") << 2;
+        QTest::newRow("no factory") << 3;
+    }
+    void unmadeWindowChangesNothing()
+    {
+        QFETCH(int, how);
+        ShellFixture f;
+        Navigator& nav = Navigator::instance();
+        nav.toMenu();
+        QPointer<QWidget> menu = nav.current();
+        QVERIFY(qobject_cast<FourthForm*>(menu));
+        const int before = nav.changes();
+        QSignalSpy changed(&nav, &Navigator::changed);
+        switch (how) {
+        case 0: nav.toWorksheet("z9"); break;
+        case 1: nav.change([]() -> QWidget* { throw std::runtime_error("no window"); }); break;
+        case 2: nav.change([]() -> QWidget* { return nullptr; }); break;
+        default: nav.change({}); break;
+        }
+        ShellFixture::flushDeletes();
+        QVERIFY(menu);
+        QCOMPARE(nav.current(), menu.data());
+        QVERIFY(menu->isVisible());
+        QVERIFY(menu->isEnabled());
+        QCOMPARE(nav.changes(), before);
+        QCOMPARE(changed.count(), 0);
+        // And the next change that can be made is made and counted.
+        nav.toWorksheet("b2");
+        QVERIFY(qobject_cast<WorksheetForm*>(nav.current()));
+        QCOMPARE(nav.changes(), before + 1);
         nav.closeCurrent();
     }
 

@@ -306,6 +306,42 @@ private slots:
         ::close(reader);
     }
 
+    // A pipe named like a wave file whose writer keeps it open and has sent
+    // only the start of a header: reading it would wait for the rest for good.
+    // The pipe is not played, and the next sound plays at once.
+    void pipeWithAWriterDoesNotHoldLaterSounds()
+    {
+        const QString fifo = dir_.filePath("written.wav");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        // Read-write, so opening the writer's end does not wait for a reader.
+        struct Writer {
+            int fd;
+            void close()
+            {
+                if (fd >= 0)
+                    ::close(fd);
+                fd = -1;
+            }
+            ~Writer() { close(); }
+        } writer{::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK)};
+        QVERIFY(writer.fd >= 0);
+        QCOMPARE(::write(writer.fd, "RIFF", 4), ssize_t(4));
+        platform::AlsaSoundPlayer player("null");
+        QElapsedTimer timer;
+        timer.start();
+        // Dealt with on its own first: a second request at once could replace
+        // it before the worker ever took it.
+        player.play("written.wav", false);
+        const bool idle = player.waitForIdle(2000);
+        if (!idle)
+            writer.close();   // lets a stuck worker through before the check fails
+        QVERIFY2(idle, "the pipe held the player up");
+        player.play("short.wav", false);
+        QVERIFY(player.waitForIdle(2000));
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString("%1 ms").arg(timer.elapsed())));
+        QCOMPARE(player.framesWritten(), std::uint64_t(kShortFrames));
+    }
+
     void failuresAreSilent_data()
     {
         QTest::addColumn<QString>("device");

@@ -16,6 +16,9 @@ private slots:
         QTest::newRow("half-width katakana") << QString::fromUtf8("ｷｬﾝｾﾙ")
                                              << QByteArray("\xb7\xac\xdd\xbe\xd9");
         QTest::newRow("NEC circled digit") << QString::fromUtf8("①") << QByteArray("\x87\x40");
+        // The last lead byte of the first range and the first of the second.
+        QTest::newRow("lead byte 9F") << QString::fromUtf8("檗") << QByteArray("\x9f\x40");
+        QTest::newRow("lead byte E0") << QString::fromUtf8("澤") << QByteArray("\xe0\x56");
         QTest::newRow("IBM extension kanji") << QString::fromUtf8("髙") << QByteArray("\xfb\xfc");
         QTest::newRow("ascii with comma and quote") << QString("a,\"b") << QByteArray("a,\"b");
         QTest::newRow("control codes map to themselves")

@@ -3,7 +3,8 @@
 // that print to /dev/null. Each case prints a worksheet through the Print
 // button with the real spooler, so what the user would see is checked: the
 // message when the server did not take the job, nothing when it did.
-// Skipped when cupsd is not installed or cannot start here.
+// Those cases are skipped when cupsd is not installed or cannot start here;
+// the PDF file and the status table need no server.
 #include "platform/cups_print_spooler.h"
 #include "support/doubles.h"
 #include "support/testmain.h"
@@ -44,8 +45,34 @@ bool deleteQueue(const char* name)
     const QByteArray uri = QByteArray("ipp://localhost/printers/") + name;
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
     ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/admin/"));
-    return cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
+    return platform::ippStatusIsSuccess(cupsLastError());
 }
+
+// Points libcups (and Qt's print support, through the environment) at a
+// server for as long as it lives; the former one comes back after.
+class ServerOverride {
+public:
+    explicit ServerOverride(const QByteArray& server)
+        : hadEnv_(qEnvironmentVariableIsSet("CUPS_SERVER")), env_(qgetenv("CUPS_SERVER")),
+          server_(cupsServer())
+    {
+        qputenv("CUPS_SERVER", server);
+        cupsSetServer(server.constData());
+    }
+    ~ServerOverride()
+    {
+        if (hadEnv_)
+            qputenv("CUPS_SERVER", env_);
+        else
+            qunsetenv("CUPS_SERVER");
+        cupsSetServer(server_.constData());
+    }
+
+private:
+    bool hadEnv_;
+    QByteArray env_;
+    QByteArray server_;
+};
 
 } // namespace
 
@@ -54,6 +81,7 @@ class CupsPrintSpoolerTest : public QObject {
 
     QTemporaryDir dir_;
     QProcess cupsd_;
+    QString noServer_;   // why the cases that need the server are skipped
     platform::CupsPrintSpooler spooler_;
 
     void writeFile(const QString& name, const QString& text)
@@ -61,6 +89,14 @@ class CupsPrintSpoolerTest : public QObject {
         QFile f(dir_.filePath(name));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(text.toUtf8());
+    }
+
+    static QStringList shownMessages(const doubles::TestServices& t)
+    {
+        QStringList texts;
+        for (const auto& m : t.messages.shown)
+            texts << m.kind + ": " + m.text;
+        return texts;
     }
 
     // Prints b2 on queue; returns the messages shown.
@@ -77,19 +113,18 @@ class CupsPrintSpoolerTest : public QObject {
         // The job really went to that queue, not to a stand-in.
         if (dialog.chosen != queue)
             return {"printer not found: " + dialog.chosen};
-        QStringList texts;
-        for (const auto& m : t.messages.shown)
-            texts << m.kind + ": " + m.text;
-        return texts;
+        return shownMessages(t);
     }
 
 private slots:
     void initTestCase()
     {
-        const QString cupsd = QStandardPaths::findExecutable("cupsd", {"/usr/sbin", "/usr/local/sbin", "/sbin"});
-        if (cupsd.isEmpty())
-            QSKIP("cupsd is not installed");
         QVERIFY(dir_.isValid());
+        const QString cupsd = QStandardPaths::findExecutable("cupsd", {"/usr/sbin", "/usr/local/sbin", "/sbin"});
+        if (cupsd.isEmpty()) {
+            noServer_ = "cupsd is not installed";
+            return;
+        }
         for (const char* sub : {"spool", "cache", "state", "tmp", "log"})
             QVERIFY(QDir(dir_.path()).mkdir(sub));
         const QString d = dir_.path();
@@ -120,8 +155,10 @@ private slots:
 
         cupsd_.setProcessChannelMode(QProcess::MergedChannels);
         cupsd_.start(cupsd, {"-f", "-c", d + "/cupsd.conf", "-s", d + "/cups-files.conf"});
-        if (!cupsd_.waitForStarted(5000))
-            QSKIP("cupsd does not start here");
+        if (!cupsd_.waitForStarted(5000)) {
+            noServer_ = "cupsd does not start here";
+            return;
+        }
         // Up once it answers with the queues.
         for (int i = 0; i < 100; ++i) {
             cups_dest_t* dests = nullptr;
@@ -133,7 +170,7 @@ private slots:
                 break;
             QTest::qWait(50);
         }
-        QSKIP(qPrintable("cupsd did not come up: " + cupsd_.readAll()));
+        noServer_ = "cupsd did not come up: " + cupsd_.readAll();
     }
 
     void cleanupTestCase()
@@ -142,6 +179,58 @@ private slots:
             cupsd_.terminate();
             cupsd_.waitForFinished(5000);
         }
+    }
+
+    // Which answers count as printed: IPP's successful class, nothing else.
+    void successfulStatuses_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("success");
+        for (int s = 0x0000; s <= 0x0007; ++s)
+            QTest::addRow("0x%04x", s) << s << true;
+        QTest::newRow("0x0008, unnamed but in the successful class") << 0x0008 << true;
+        QTest::newRow("0x00ff, the class's last") << 0x00FF << true;
+        QTest::newRow("0x0100, informational") << 0x0100 << false;
+        QTest::newRow("0x0200, redirection") << 0x0200 << false;
+        QTest::newRow("0x0400, bad request") << 0x0400 << false;
+        QTest::newRow("0x0406, not found") << 0x0406 << false;
+        QTest::newRow("0x0502, service unavailable") << 0x0502 << false;
+        QTest::newRow("0x0506, not accepting jobs") << 0x0506 << false;
+        QTest::newRow("-1, libcups' no status") << -1 << false;
+    }
+    void successfulStatuses()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, success);
+        QCOMPARE(platform::ippStatusIsSuccess(status), success);
+    }
+
+    // A PDF file is written by the program itself: no server needs to be up,
+    // and the last failed request to one does not make it a failure.
+    void pdfFileNeedsNoServer()
+    {
+        const ServerOverride none(QFile::encodeName(dir_.filePath("no-such-server.sock")));
+        cups_dest_t* dests = nullptr;
+        cupsFreeDests(cupsGetDests2(CUPS_HTTP_DEFAULT, &dests), dests);
+        QVERIFY2(!platform::ippStatusIsSuccess(cupsLastError()), "a server answered");
+
+        doubles::TestServices t;
+        doubles::PdfPrinterDialog dialog(dir_.path());
+        platform::services().printerDialog = &dialog;
+        platform::services().spooler = &spooler_;
+        auto f = testsupport::openWorksheet("b2");
+        f->printSheetClick();
+        QCOMPARE(shownMessages(t), QStringList());
+        QCOMPARE(dialog.files.size(), 1);
+        QFile pdf(dialog.files.first());
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().startsWith("%PDF-"));
+
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dialog.files.first());
+        QVERIFY(!platform::ippStatusIsSuccess(cupsLastError()));
+        QVERIFY(spooler_.jobAccepted(printer));
     }
 
     void serverAnswerDecides_data()
@@ -155,6 +244,8 @@ private slots:
     }
     void serverAnswerDecides()
     {
+        if (!noServer_.isEmpty())
+            QSKIP(qPrintable(noServer_));
         QFETCH(QString, queue);
         QFETCH(bool, accepted);
         std::function<void()> whileOpen;
@@ -167,6 +258,8 @@ private slots:
     // Last, as it ends the server: it stops between the dialog and the job.
     void stoppedServerRefusesTheJob()
     {
+        if (!noServer_.isEmpty())
+            QSKIP(qPrintable(noServer_));
         const QStringList shown = printOn("open", [this] {
             cupsd_.terminate();
             QVERIFY(cupsd_.waitForFinished(5000));

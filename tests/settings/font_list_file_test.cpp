@@ -155,7 +155,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(kFileName);
-        const QStringList names = tenNames({QString::fromUtf8("ＭＳ 明朝"), "IPAGothic ", QString::fromUtf8("ｷｬﾝｾﾙ～\\")});
+        const QStringList names = tenNames({QString::fromUtf8("ＭＳ 明朝"), "IPAGothic ", QString::fromUtf8("ｷｬﾝｾﾙ～\\"),
+                                          QString::fromUtf8("檗 澤")});   // lead bytes 9F and E0
         QCOMPARE(saveFontListFile(names, path), SaveResult::Saved);
         auto back = readFontListFile(path);
         QVERIFY(back.has_value());

@@ -45,13 +45,14 @@ long residentKb()
     return parts.size() > 1 ? parts[1].toLong() * 4 : 0;
 }
 
-// A desktop style whose track click puts the thumb at the pointer.
+// A desktop style whose track click (left or middle) puts the thumb at the
+// pointer.
 class TrackClickJumps : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override
     {
-        if (hint == SH_ScrollBar_LeftClickAbsolutePosition)
+        if (hint == SH_ScrollBar_LeftClickAbsolutePosition || hint == SH_ScrollBar_MiddleClickAbsolutePosition)
             return 1;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
@@ -304,14 +305,25 @@ private slots:
             QCOMPARE(bar->value(), value);
             QCOMPARE(f->at("mondai1")->top(), 900.0 - value);
         }
-        // The style really jumps a plain scroll bar.
-        QScrollBar plain(Qt::Vertical, f.get());
-        plain.setGeometry(bar->geometry());
-        plain.setRange(0, 6400);
-        plain.setPageStep(500);
-        plain.show();
-        QTest::mouseClick(&plain, Qt::LeftButton, {}, low);
-        QVERIFY2(plain.value() > 1000, qPrintable(QString::number(plain.value())));
+        // A middle click in the track moves nothing, below or above the thumb.
+        const auto tops = testsupport::scrollTops(*f);
+        for (QPoint at : {low, high}) {
+            changes.clear();
+            QTest::mouseClick(bar, Qt::MiddleButton, {}, at);
+            QCOMPARE(changes.count(), 0);
+            QCOMPARE(bar->value(), 500);
+            QCOMPARE(testsupport::scrollTops(*f), tops);
+        }
+        // The style really jumps a plain scroll bar, with either button.
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::MiddleButton}) {
+            QScrollBar plain(Qt::Vertical, f.get());
+            plain.setGeometry(bar->geometry());
+            plain.setRange(0, 6400);
+            plain.setPageStep(500);
+            plain.show();
+            QTest::mouseClick(&plain, button, {}, low);
+            QVERIFY2(plain.value() > 1000, qPrintable(QString::number(plain.value())));
+        }
     }
 
     void c1ScrollsThreeInstructionLines()
