@@ -5,6 +5,7 @@
 
 #include "sheets/expressions/d1_rules.h"
 #include "sheets/kind_parts.h"
+#include "sheets/signs.h"
 #include "sheets/two_operand_page.h"
 
 namespace {
@@ -19,24 +20,26 @@ PerRow<T> layouts(T first, T second)
     return r;
 }
 
-RowColumn rowLabel(const QString& name, const char* design, int left1, int left2, double x1, double x2)
+RowColumn rowLabel(const QString& name, const QString& design, int left1, int left2, double x1, double x2)
 {
     // Every row label is left-aligned: its Left is where its text begins, at
     // S - 2 on the screen; S on paper and after the Font button.
     RowColumn c = ProblemColumn(name, layouts(left1, left2), layouts<PaperX>(x1, x2),
-                                LabelDesign{QString::fromUtf8(design), QStringLiteral("ＭＳ Ｐゴシック")});
+                                LabelDesign{design, QStringLiteral("ＭＳ Ｐゴシック")});
     c.load.rowFontSize = -2;
     return c;
 }
 
 // The expression brackets, written once by the load, before any problem.
-RowColumn bracket(const QString& name, const char* text, int left1, int left2, double x1, double x2)
+RowColumn bracket(const QString& name, const QString& text, int left1, int left2, double x1, double x2)
 {
     RowColumn c = rowLabel(name, text, left1, left2, x1, x2);
     c.load.text = RowColumn::Load::Text::Given;
-    c.load.given = QString::fromUtf8(text);
+    c.load.given = text;
     return c;
 }
+
+const QString kQuestion = QStringLiteral("question");
 
 using d1::Problem;
 const RowFields<Problem> kFields{{kLeftOperand, &Problem::a},   {QStringLiteral("CQ"), &Problem::b},
@@ -50,13 +53,13 @@ RowPage page()
                                  LabelDesign{QStringLiteral("兆億万"), QStringLiteral("ＭＳ Ｐゴシック")});
     ans.load.rowFontSize = -2;
     p.columns = {
-        rowLabel(kLeftOperand, "question", 500, 900, 20, 25),
-        rowLabel(QStringLiteral("enzan1"), "＋", 1200, 1500, 32, 39),
-        bracket(QStringLiteral("Lkakko"), "(", 1700, 500, 39, 20),
-        rowLabel(QStringLiteral("CQ"), "question", 2100, 2100, 46, 46),
-        rowLabel(QStringLiteral("enzan2"), "－", 2900, 3200, 58, 63),
-        rowLabel(kRightOperand, "question", 3400, 3600, 65, 72),
-        bracket(QStringLiteral("Rkakko"), ")", 4100, 2900, 77, 58),
+        rowLabel(kLeftOperand, kQuestion, 500, 900, 20, 25),
+        rowLabel(QStringLiteral("enzan1"), signs::kPlus, 1200, 1500, 32, 39),
+        bracket(QStringLiteral("Lkakko"), QStringLiteral("("), 1700, 500, 39, 20),
+        rowLabel(QStringLiteral("CQ"), kQuestion, 2100, 2100, 46, 46),
+        rowLabel(QStringLiteral("enzan2"), signs::kMinus, 2900, 3200, 58, 63),
+        rowLabel(kRightOperand, kQuestion, 3400, 3600, 65, 72),
+        bracket(QStringLiteral("Rkakko"), QStringLiteral(")"), 4100, 2900, 77, 58),
         BracketColumn(4500, UsualBracket(),
                       QStringLiteral("（\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000）")),
         ans,

@@ -2,6 +2,7 @@
 
 #include "sheets/expressions/d2_rules.h"
 #include "sheets/kind_parts.h"
+#include "sheets/signs.h"
 #include "sheets/two_operand_page.h"
 
 #include <array>
@@ -95,12 +96,12 @@ RowPage d2Page()
     RowPage p;
     // The Font button's order: Akakko and Bkakko right after ans in every row.
     p.columns = {expressionColumn(kLeftOperand, question),
-                 expressionColumn(QStringLiteral("enzan1"), QStringLiteral("＋")),
+                 expressionColumn(QStringLiteral("enzan1"), signs::kPlus),
                  bracketColumn(QStringLiteral("Lkakko"), kOpen, 1560),
                  expressionColumn(QStringLiteral("CQ"), question),
-                 expressionColumn(QStringLiteral("enzan2"), QStringLiteral("－")),
+                 expressionColumn(QStringLiteral("enzan2"), signs::kMinus),
                  expressionColumn(kRightOperand, question),
-                 expressionColumn(QStringLiteral("enzan3"), QStringLiteral("×")),
+                 expressionColumn(QStringLiteral("enzan3"), signs::kTimes),
                  expressionColumn(QStringLiteral("OQ"), question),
                  bracketColumn(QStringLiteral("Rkakko"), kClose, 3960),
                  ans,
