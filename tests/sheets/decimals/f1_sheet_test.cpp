@@ -1,13 +1,11 @@
 // The f1 window: its labels after the load (the right-aligned quantity and
-// target unit ending on their Lefts), the Font button's effect on them,
-// scrolling, the Answer button on scripted and real loads, and the recorded
-// page.
+// target unit ending on their Lefts), a growing quantity keeping its right
+// edge, and the Answer button on scripted and real loads.
 
 #include "support/doubles.h"
 #include "support/testmain.h"
 #include "support/worksheets.h"
 
-#include "page/print_page.h"
 #include "settings/shared_settings.h"
 #include "worksheet/worksheet_form.h"
 
@@ -97,8 +95,8 @@ private slots:
         QVERIFY(f->at("Q", 9)->widthTwips() > 4 * f->at("Q", 0)->widthTwips());
     }
 
-    // The Font button and a new text keep the right-aligned labels' right
-    // edges; the left-aligned ones keep their Lefts.
+    // A bigger font and a new text keep a right-aligned label's right edge,
+    // also scrolled.
     void rightEdgesStayThroughFontAndText()
     {
         doubles::TestServices t;
@@ -107,45 +105,11 @@ private slots:
         t.fontDialog.next = platform::ChosenFont{"IPAGothic", 28};
         f->fontClick();
         QVERIFY(f->at("Q", 9)->widthTwips() > narrow);
-        for (int i = 0; i < 10; ++i) {
-            QCOMPARE(rightEdge(f->at("Q", i)), 1800.0);
-            QCOMPARE(rightEdge(f->at("ChgUnit", i)), 3500.0);
-            QCOMPARE(f->at("Unit", i)->left(), 2000.0);
-            QCOMPARE(f->at("Q", i)->fontSize(), 28.0);
-            QCOMPARE(f->at("kakko", i)->fontSize(), 18.0);
-        }
         f->at("Q", 0)->setCaption("12345");
         QCOMPARE(rightEdge(f->at("Q", 0)), 1800.0);
         f->scrollBar()->setValue(6400);
         QCOMPARE(rightEdge(f->at("Q", 9)), 1800.0);
         QCOMPARE(f->at("Q", 9)->top(), 4600.0);
-    }
-
-    // The 75 elements in their order; at 6400 each stands at its base less
-    // 6400, and back at 0 at its load Top.
-    void scrolling()
-    {
-        doubles::TestServices t;
-        auto f = testsupport::openWorksheet("f1");
-        QStringList names{"midasi", "wakul", "wakus", "sname", "mondai1"};
-        std::vector<double> bases{120, 0, 0, 120, 1000};
-        for (const char* n : kArrays)
-            for (int i = 0; i < 10; ++i) {
-                names << QString("%1(%2)").arg(n).arg(i);
-                bases.push_back(2000 + 1000 * i);
-            }
-        QCOMPARE(names.size(), 75);
-        for (int v : {6400, 500, 0}) {
-            f->scrollBar()->setValue(v);
-            QList<QPair<QString, double>> want;
-            for (qsizetype k = 0; k < names.size(); ++k)
-                want.append({names[k], bases[size_t(k)] - v});
-            QCOMPARE(testsupport::scrollTops(*f), want);
-        }
-        f->scrollBar()->setValue(6400);
-        QCOMPARE(f->at("ans", 9)->top(), 4600.0);
-        QCOMPARE(f->at("mondai1")->top(), -5400.0);
-        QCOMPARE(f->at("Unit", 9)->left(), 2000.0);
     }
 
     void scriptedAnswers()
@@ -180,48 +144,6 @@ private slots:
                 QVERIFY(q / r.quantityFactor >= 2 && q / r.quantityFactor <= 9);
                 QCOMPARE(f->at("ans", i)->caption(), " " + QString::number(q * r.multiplier / r.divisor) + r.target);
             }
-        }
-    }
-
-    // The recorded page: heading at x 17, mondai1 at S, the rows at their x,
-    // the answers at x 100 only after the Answer button.
-    void recordedPage()
-    {
-        doubles::TestServices t;
-        auto f = scriptedSheet(t);
-        for (bool answered : {false, true}) {
-            if (answered)
-                f->answer();
-            PrintPage page;
-            f->printSheet(page);
-            const std::vector<PrintOp> texts = testsupport::printedTexts(page);
-            QCOMPARE(texts[1].text, QString("面積の単位"));
-            QCOMPARE(QPointF(texts[1].x, texts[1].y), QPointF(17, 12));
-            QCOMPARE(texts[4].text, f->at("mondai1")->caption());
-            QCOMPARE(QPointF(texts[4].x, texts[4].y), QPointF(10, 30));
-            QCOMPARE(texts[4].fontSize, 18.0);
-            size_t k = 5;
-            for (int i = 0; i < 10; ++i) {
-                const Row& r = kRows[i];
-                const double y = 45 + 20 * i;
-                const std::pair<double, QString> row[7] = {
-                    {26, QString::number(kK[i] * r.quantityFactor)}, {50, r.unit}, {60, "（"},
-                    {68, r.target}, {78, "）"}, {90, "（"}, {150, "）"}};
-                for (const auto& [x, s] : row) {
-                    QCOMPARE(texts[k].text, s);
-                    QCOMPARE(QPointF(texts[k].x, texts[k].y), QPointF(x, y));
-                    QCOMPARE(texts[k].fontSize, 18.0);
-                    QCOMPARE(texts[k].fontName, QString("ＭＳ 明朝"));
-                    ++k;
-                }
-            }
-            if (answered)
-                for (int i = 0; i < 10; ++i, ++k) {
-                    QCOMPARE(texts[k].text, f->at("ans", i)->caption());
-                    QCOMPARE(QPointF(texts[k].x, texts[k].y), QPointF(100, 45 + 20 * i));
-                    QCOMPARE(texts[k].fontSize, 18.0);
-                }
-            QCOMPARE(texts.size(), k);
         }
     }
 };

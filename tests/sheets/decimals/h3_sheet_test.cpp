@@ -1,16 +1,14 @@
-// The h3 window: its places, fonts and texts after the load, scrolling, the
-// Answer button on scripted and real loads, and the recorded page.
+// The h3 window: its places, fonts and texts after the load, and the Answer
+// button on scripted and real loads.
 
 #include "sheets/decimals/h3_checks.h"
 #include "support/doubles.h"
 #include "support/testmain.h"
 #include "support/worksheets.h"
 
-#include "page/print_page.h"
 #include "settings/shared_settings.h"
 #include "worksheet/worksheet_form.h"
 
-#include <QScrollBar>
 #include <memory>
 
 namespace {
@@ -20,7 +18,6 @@ const QString kMondai1 = QStringLiteral("☆商は1/10の位まで求め、あ�
 // The comma and the full stop are the half-width forms U+FF64 and U+FF61.
 const QString kMondai2 = QString::fromUtf8("☆商は四捨五入して\xEF\xBD\xA4" "1/100の位までのがい数で求めましょう\xEF\xBD\xA1");
 const int kTops[10] = {1500, 2500, 3500, 4500, 5500, 7300, 8300, 9300, 10300, 11300};
-const double kYs[10] = {45, 63, 81, 99, 117, 150, 168, 186, 204, 222};
 const char* kRowArrays[5] = {"LQ", "RQ", "batu", "kakko", "ans"};
 
 // Ten rows, one accepted try each, with their hand-worked answers.
@@ -102,34 +99,6 @@ private slots:
         }
     }
 
-    // The 56 elements in their order; at 6400 each stands at its base Top
-    // less 6400, and back at 0 at its load Top.
-    void scrolling()
-    {
-        doubles::TestServices t;
-        auto f = testsupport::openWorksheet("h3");
-        QStringList names{"midasi", "wakul", "wakus", "sname", "mondai1", "mondai2"};
-        std::vector<double> bases{120, 0, 0, 120, 900, 6600};
-        for (const char* n : kRowArrays)
-            for (int i = 0; i < 10; ++i) {
-                names << QString("%1(%2)").arg(n).arg(i);
-                bases.push_back(kTops[i]);
-            }
-        QCOMPARE(names.size(), 56);
-        for (int v : {6400, 300, 0}) {
-            f->scrollBar()->setValue(v);
-            QList<QPair<QString, double>> want;
-            for (qsizetype k = 0; k < names.size(); ++k)
-                want.append({names[k], bases[size_t(k)] - v});
-            QCOMPARE(testsupport::scrollTops(*f), want);
-        }
-        f->scrollBar()->setValue(6400);
-        QCOMPARE(f->at("ans", 9)->top(), 4900.0);
-        QCOMPARE(f->at("mondai2")->top(), 200.0);
-        QCOMPARE(f->at("mondai1")->top(), -5500.0);
-        QCOMPARE(f->at("LQ", 0)->left(), 1000.0);
-    }
-
     // Scripted fractions through the window: the captions, then the Answer
     // button's sound, flag and hand-worked answers; a second click writes the
     // same answers again.
@@ -169,73 +138,6 @@ private slots:
                          qPrintable(QString("load %1 row %2: %3 ÷ %4 = '%5'").arg(load).arg(i).arg(a, b, ans)));
             }
         }
-    }
-
-    // The recorded page before and after the Answer button: mondai1, the
-    // first block, mondai2 before row 5, the second block, then the answers,
-    // the first block's at x 97.
-    void recordedPage()
-    {
-        doubles::TestServices t;
-        auto f = scriptedSheet(t);
-        for (bool answered : {false, true}) {
-            if (answered)
-                f->answer();
-            PrintPage page;
-            f->printSheet(page);
-            const std::vector<PrintOp> texts = testsupport::printedTexts(page);
-            QCOMPARE(texts[1].text, QString("小数（６）"));
-            QCOMPARE(QPointF(texts[1].x, texts[1].y), QPointF(10, 12));
-            QCOMPARE(texts[4].text, kMondai1);
-            QCOMPARE(QPointF(texts[4].x, texts[4].y), QPointF(10, 30));
-            QCOMPARE(texts[4].fontSize, 16.0);   // S - 2
-            size_t k = 5;
-            for (int i = 0; i < 10; ++i) {
-                if (i == 5) {
-                    QCOMPARE(texts[k].text, kMondai2);
-                    QCOMPARE(QPointF(texts[k].x, texts[k].y), QPointF(10, 135));
-                    QCOMPARE(texts[k].fontSize, 16.0);
-                    QCOMPARE(texts[k].fontName, QString("ＭＳ 明朝"));
-                    ++k;
-                }
-                const std::pair<double, QString> row[5] = {{20, kScripted[i].dividend}, {40, "÷"},
-                                                           {50, kScripted[i].divisor}, {90, "（"}, {150, "）"}};
-                for (const auto& [x, s] : row) {
-                    QCOMPARE(texts[k].text, s);
-                    QCOMPARE(QPointF(texts[k].x, texts[k].y), QPointF(x, kYs[i]));
-                    QCOMPARE(texts[k].fontSize, 18.0);
-                    QCOMPARE(texts[k].fontName, QString("ＭＳ 明朝"));
-                    ++k;
-                }
-            }
-            if (answered)
-                for (int i = 0; i < 10; ++i, ++k) {
-                    QCOMPARE(texts[k].text, QString::fromUtf8(kScripted[i].answer));
-                    QCOMPARE(QPointF(texts[k].x, texts[k].y), QPointF(i < 5 ? 97 : 100, kYs[i]));
-                    QCOMPARE(texts[k].fontSize, 18.0);
-                }
-            QCOMPARE(texts.size(), k);
-        }
-    }
-
-    // After the Font button the page prints in the new choice, both
-    // instruction lines at S - 2, although the second line on screen keeps
-    // the load's font.
-    void printAfterFontButton()
-    {
-        doubles::TestServices t;
-        auto f = testsupport::openWorksheet("h3");
-        t.fontDialog.next = platform::ChosenFont{"IPAGothic", 22};
-        f->fontClick();
-        PrintPage page;
-        f->printSheet(page);
-        for (const QPointF at : {QPointF(10, 30), QPointF(10, 135)}) {
-            const PrintOp& op = testsupport::printedAt(page, at.x(), at.y());
-            QCOMPARE(op.fontName, QString("IPAGothic"));
-            QCOMPARE(op.fontSize, 20.0);
-        }
-        QCOMPARE(testsupport::printedAt(page, 20, 45).fontSize, 22.0);
-        QCOMPARE(f->at("mondai2")->fontSize(), 15.0);
     }
 };
 

@@ -1,5 +1,5 @@
 // The d1 window: labels after a scripted load in both layouts, fonts, the
-// answers, scrolling, the Font button, the printed page and the menu entries.
+// answers and the menu entries.
 
 #include "app/shell_fixture.h"
 #include "support/doubles.h"
@@ -8,12 +8,10 @@
 
 #include "app/fourth_form.h"
 #include "settings/shared_settings.h"
-#include "page/print_page.h"
 #include "worksheet/worksheet_form.h"
 
 #include <QAction>
 #include <QPushButton>
-#include <QScrollBar>
 #include <cmath>
 #include <memory>
 
@@ -53,15 +51,12 @@ std::deque<float> loadScript()
     return s;
 }
 
-// The nine arrays in the order the page takes them (fonts, print, scroll).
+// The nine arrays in the order the page takes them.
 const char* const kArrays[] = {"LQ", "enzan1", "Lkakko", "CQ", "enzan2", "RQ", "Rkakko", "kakko", "ans"};
-// Screen Lefts and paper x of the seven expression labels, first and second layout.
+// Screen Lefts of the seven expression labels, first and second layout.
 const int kLeft1[] = {500, 1200, 1700, 2100, 2900, 3400, 4100};
 const int kLeft2[] = {900, 1500, 500, 2100, 3200, 3600, 2900};
-const double kX1[] = {20, 32, 39, 46, 58, 65, 77};
-const double kX2[] = {25, 39, 20, 46, 63, 72, 58};
 const int kTops[10] = {1700, 2700, 3700, 4700, 5700, 7500, 8500, 9500, 10500, 11500};
-const double kY[10] = {45, 63, 81, 99, 117, 150, 168, 186, 204, 222};
 const QString kBracket = QStringLiteral("（\u3000\u3000    \u3000\u3000\u3000\u3000\u3000）");
 
 QString caption(WorksheetForm& f, int k, int row)
@@ -135,113 +130,6 @@ private slots:
         for (int i = 0; i < 10; ++i)
             QCOMPARE(form->at("ans", i)->caption(), kAnswers[i]);
         QCOMPARE(services.sound.played.size(), 2);
-    }
-
-    // 96 elements move in their order, each from its load Top; the Lefts,
-    // the second layout's among them, stay.
-    void scrollMovesTheListedElements()
-    {
-        doubles::TestServices services;
-        auto form = testsupport::openWorksheet("d1");
-        std::vector<std::pair<QString, double>> expect = {
-            {"midasi", 120}, {"wakul", 0}, {"wakus", 0}, {"sname", 120}, {"mondai1", 1000}, {"mondai2", 6800}};
-        for (const char* name : kArrays)
-            for (int i = 0; i < 10; ++i)
-                expect.emplace_back(WorksheetForm::elementName(name, i), kTops[i]);
-        const auto& elements = form->scrollElements();
-        QCOMPARE(elements.size(), size_t(96));
-        std::vector<double> lefts;
-        for (size_t k = 0; k < elements.size(); ++k) {
-            QCOMPARE(elements[k].widget->objectName(), expect[k].first);
-            QCOMPARE(elements[k].loadTop, expect[k].second);
-            lefts.push_back(elements[k].widget->x());
-        }
-        auto topOf = [](QWidget* w) {
-            if (auto* l = qobject_cast<PageLabel*>(w))
-                return l->top();
-            return qobject_cast<PageRect*>(w)->top();
-        };
-        for (int v : {6400, 300, 0}) {
-            form->scrollBar()->setValue(v);
-            for (size_t k = 0; k < elements.size(); ++k) {
-                QCOMPARE(topOf(elements[k].widget), expect[k].second - v);
-                QCOMPARE(elements[k].widget->x(), lefts[k]);
-            }
-        }
-        form->scrollBar()->setValue(6400);
-        QCOMPARE(form->at("LQ", 9)->top(), 5100.0);
-        QCOMPARE(form->at("LQ", 9)->left(), 900.0);
-        // Nothing but the page moves.
-        QCOMPARE(form->button("Command2")->pos(), QPoint(576, 80));
-        QCOMPARE(form->scrollBar()->pos(), QPoint(560, 0));
-    }
-
-    // The Font button: both instruction lines and the eight row arrays at S in
-    // the chosen font; the brackets keep theirs.
-    void fontButtonRestylesItsLabels()
-    {
-        doubles::TestServices services;
-        auto form = testsupport::openWorksheet("d1");
-        const QString chosen = QStringLiteral("ＭＳ Ｐゴシック");
-        services.fontDialog.next = platform::ChosenFont{chosen, 21.5};
-        form->fontClick();
-        QCOMPARE(SharedSettings().UserFontSize, qint16(22));
-        for (const char* m : {"mondai1", "mondai2"}) {
-            QCOMPARE(form->at(m)->font().family(), chosen);
-            QCOMPARE(form->at(m)->fontSize(), 22.0);
-        }
-        for (int i = 0; i < 10; ++i) {
-            for (const char* name : {"LQ", "enzan1", "Lkakko", "CQ", "enzan2", "RQ", "Rkakko", "ans"}) {
-                QCOMPARE(form->at(name, i)->font().family(), chosen);
-                QCOMPARE(form->at(name, i)->fontSize(), 22.0);
-            }
-            QCOMPARE(form->at("kakko", i)->font().family(), QString("ＭＳ ゴシック"));
-            QCOMPARE(form->at("kakko", i)->fontSize(), 18.0);
-        }
-        // The next load gives the rows S - 2 again.
-        auto again = testsupport::openWorksheet("d1");
-        QCOMPARE(again->at("CQ", 4)->fontSize(), 20.0);
-        QCOMPARE(again->at("mondai2")->fontSize(), 22.0);
-    }
-
-    // Every text below the header, in order: the instruction lines at S + 2,
-    // each row's seven captions at its layout's x and the paper bracket at
-    // S, then the answers only once answered.
-    void printedPage()
-    {
-        doubles::TestServices services;
-        services.random.script = loadScript();
-        auto form = testsupport::openWorksheet("d1");
-        for (bool answered : {false, true}) {
-            if (answered)
-                form->answer();
-            PrintPage page;
-            form->printSheet(page);
-            const std::vector<PrintOp> texts = testsupport::textsBelowHeader(page);
-            size_t k = 0;
-            auto expect = [&](double x, double y, const QString& text, double size) {
-                QVERIFY(k < texts.size());
-                const PrintOp& op = texts[k++];
-                const QString where = QString("text %1 '%2' at (%3, %4)").arg(k).arg(op.text).arg(op.x).arg(op.y);
-                QVERIFY2(op.text == text && op.x == x && op.y == y, qPrintable(where));
-                QVERIFY2(op.fontSize == size && op.fontName == QString("ＭＳ 明朝"), qPrintable(where));
-            };
-            for (int i = 0; i < 10; ++i) {
-                if (i == 0)
-                    expect(10, 30, "☆次の計算をしましょう。", 20);
-                if (i == 5)
-                    expect(10, 135, "☆次の計算をしましょう。", 20);
-                const QStringList row = expressionTexts(i);
-                for (int c = 0; c < 7; ++c)
-                    expect(i >= 8 ? kX2[c] : kX1[c], kY[i], row[c], 18);
-                expect(90, kY[i], "（", 18);
-                expect(150, kY[i], "）", 18);
-            }
-            if (answered)
-                for (int i = 0; i < 10; ++i)
-                    expect(100, kY[i], kAnswers[i], 18);
-            QCOMPARE(texts.size(), k);
-        }
     }
 
     // The menu's button and its item each open a page of ten drawn rows.

@@ -1,20 +1,14 @@
-// The five fraction windows: places, fonts and scrolling of the stacked
-// fractions, loads and answers, the Font button's bars, the recorded page.
+// The five fraction windows: places and fonts of the stacked fractions, their
+// geometry, and loads and answers.
 
 #include "support/doubles.h"
-#include "support/pdf.h"
+#include "sheets/fractions/fraction_scripts.h"
 #include "support/testmain.h"
 #include "support/worksheets.h"
 
-#include "page/print_page.h"
 #include "settings/shared_settings.h"
 #include "worksheet/worksheet_form.h"
 
-#include <QImage>
-#include <QProcess>
-#include <QScrollBar>
-#include <QTemporaryDir>
-#include <map>
 #include <memory>
 
 namespace {
@@ -141,138 +135,6 @@ QString expectedAnswer(WorksheetForm& f, const QString& code, int row)
     return (w ? QString::number(w) + " " : QString()) + QString("%1/%2").arg(r).arg(d);
 }
 
-// Draws of floor(10 R), as value, n, m triples.
-QList<int> tens(std::initializer_list<int> values)
-{
-    QList<int> l;
-    for (int v : values)
-        l << v << 10 << 0;
-    return l;
-}
-
-// Numbers of floor(9 R) + 1 and the denominator of floor(10 R) last, try by try.
-QList<int> operandRows(const std::vector<std::vector<int>>& rows)
-{
-    QList<int> l;
-    for (const std::vector<int>& row : rows) {
-        for (size_t k = 0; k + 1 < row.size(); ++k)
-            l << row[k] << 9 << 1;
-        l << row.back() << 10 << 0;
-    }
-    return l;
-}
-
-
-// One item of a printed row as the page table gives it: a text at x (at
-// wideX when its value is 10 or more), or a line from x to x2; dy below the
-// row's y of 45 + 20 i. A line marked whenCaptioned is left out while its
-// bar label is empty.
-struct PrintItem {
-    bool line;
-    QString array;
-    int first;
-    double x, wideX, dy, x2;
-    bool whenCaptioned;
-};
-
-PrintItem text(const char* a, double x, double dy, double wideX = -1) { return {false, a, 0, x, wideX, dy, 0, false}; }
-PrintItem line(int first, double x, double x2, bool whenCaptioned, const char* a = "bar")
-{
-    return {true, a, first, x, -1, 3, x2, whenCaptioned};
-}
-
-std::vector<PrintItem> printedProblem(const QString& code)
-{
-    if (code == "g1")
-        return {text("bunsi", 28, -5, 26), line(0, 25, 35, false), text("bunbo", 28, 4)};
-    if (code == "g2")
-        return {text("bunsi", 35, -5), text("obi", 28, 0), line(0, 33, 42, false), text("bunbo", 35, 4)};
-    return {text("obi", 20, 0), text("bunsi", 28, -5), line(0, 25, 35, code != "g3"), text("bunbo", 28, 4),
-            text("tasu", 38, 0), text("Robi", 43, 0), text("Rbunsi", 51, -5), line(0, 48, 58, false, "Rbar"),
-            text("Rbunbo", 51, 4)};
-}
-
-std::vector<PrintItem> printedAnswer(const QString& code)
-{
-    if (code == "g1")
-        return {text("ansbunsi", 110, -5), text("ans", 103, 0, 100), line(10, 108, 116, true), text("ansbunbo", 110, 4)};
-    if (code == "g2")
-        return {text("ansbunsi", 103, -5, 101), line(10, 100, 110, false), text("ansbunbo", 103, 4)};
-    return {text("ans", 103, 0, 100), text("ansbunsi", 110, -5), line(10, 108, 116, true), text("ansbunbo", 110, 4)};
-}
-
-QString opText(const PrintOp& op)
-{
-    if (op.kind == PrintOp::Kind::Line)
-        return QString("line %1-%2 at %3/%4 pen %5").arg(op.x).arg(op.x2).arg(op.y).arg(op.y2).arg(op.penWidth);
-    return QString("'%1' at %2,%3 in %4 %5").arg(op.text).arg(op.x).arg(op.y).arg(op.fontName).arg(op.fontSize);
-}
-
-// The page's rows as the labels' captions and the tables above make them.
-QStringList expectedRows(WorksheetForm& f, const QString& code, bool answered, int size)
-{
-    QStringList l;
-    auto item = [&](const PrintItem& it, int row) {
-        const double y = 45 + 20 * row + it.dy;
-        const QString caption = f.at(it.array, it.first + row)->caption();
-        PrintOp op;
-        if (it.line) {
-            if (it.whenCaptioned && caption.isEmpty())
-                return;
-            op.kind = PrintOp::Kind::Line;
-            op.x = it.x;
-            op.x2 = it.x2;
-            op.y = op.y2 = y;
-            op.penWidth = 2;
-        } else {
-            op.text = caption;
-            op.x = it.wideX >= 0 && caption.toInt() >= 10 ? it.wideX : it.x;
-            op.y = y;
-            op.fontName = QStringLiteral("ＭＳ 明朝");
-            op.fontSize = size;
-        }
-        l << opText(op);
-    };
-    for (int i = 0; i < 10; ++i) {
-        for (const PrintItem& it : printedProblem(code))
-            item(it, i);
-        for (auto [x, bracket] : {std::pair{90, "（"}, std::pair{150, "）"}})
-            l << QString("'%1' at %2,%3 in ＭＳ 明朝 %4").arg(bracket).arg(x).arg(45 + 20 * i).arg(size);
-    }
-    if (answered)
-        for (int i = 0; i < 10; ++i)
-            for (const PrintItem& it : printedAnswer(code))
-                item(it, i);
-    return l;
-}
-
-// Scripts the fractions that make the draws give these values.
-void playBack(doubles::TestServices& t, const QList<int>& draws)
-{
-    for (qsizetype k = 0; k + 2 < draws.size(); k += 3)
-        t.random.script.push_back((draws[k] - draws[k + 2] + 0.5f) / draws[k + 1]);
-}
-
-// g4 with one try a row: whole-number left operands on rows 6-9, a whole
-// answer on row 3.
-QList<int> g4Script()
-{
-    return operandRows({{5, 2, 8}, {5, 2, 6}, {3, 2, 6, 7}, {3, 4, 4, 6}, {5, 3, 2, 7, 9}, {4, 4, 3, 1, 5},
-                        {3, 2, 5}, {1, 1, 4}, {7, 3, 2, 9}, {4, 3, 5, 6}});
-}
-
-// How dark the printed page is along a horizontal stretch, 0 black to 255
-// white, from a rendering at 300 dpi.
-int darkest(const QImage& page, double x1, double x2, double y)
-{
-    const double px = 300 / 25.4;
-    int least = 255;
-    for (int x = int(x1 * px) + 2; x < int(x2 * px) - 2; ++x)
-        for (int dy = -2; dy <= 2; ++dy)
-            least = std::min(least, qGray(page.pixel(x, int(y * px) + dy)));
-    return least;
-}
-
 } // namespace
 
 class FractionSheetTest : public QObject {
@@ -281,10 +143,9 @@ private slots:
     void init() { testsupport::resetSettings(); }
 
     // Every label at its Left by its anchor and at its Top below its row's
-    // baseline, with its load text and font; then scrolling to 6400 moves
-    // exactly the header, mondai1 and these labels, each by its base Top.
-    void placesFontsAndScroll_data() { codes(); }
-    void placesFontsAndScroll()
+    // baseline, with its load text and font.
+    void placesAndFonts_data() { codes(); }
+    void placesAndFonts()
     {
         QFETCH(QString, code);
         doubles::TestServices t;
@@ -293,7 +154,6 @@ private slots:
         QCOMPARE(f->label("Robi", 0) != nullptr, code >= QLatin1String("g3"));
         QVERIFY(!f->label("ans", 0) == (code == "g2"));
         const QString rowFont = f->at("mondai1")->fontName();
-        std::map<QString, double> baseTops{{"midasi", 120}, {"wakul", 0}, {"wakus", 0}, {"sname", 120}, {"mondai1", 1000}};
         const QString sign = code == "g3" ? "+" : code == "g4" ? "-" : "";
         for (const Place& p : placesOf(code))
             for (int i = 0; i < 10; ++i) {
@@ -307,7 +167,6 @@ private slots:
                 QVERIFY2(placedEmpty ? qAbs(at - p.left) <= (p.anchor == Anchor::L ? 0 : kPixel)
                                      : at > p.left && at < p.left + 150,
                          qPrintable(where + " at " + QString::number(at)));
-                baseTops[where] = baseline(i) + p.dy;
                 if (p.array == "kakko") {
                     QCOMPARE(l->fontSize(), 18.0);
                     QCOMPARE(l->caption(), f->at("kakko", 0)->caption());
@@ -326,28 +185,6 @@ private slots:
             }
         QCOMPARE(f->at("kakko", 0)->caption(), QString("（\u3000\u3000    \u3000\u3000\u3000\u3000\u3000）"));
         QCOMPARE(f->at("kakko", 9)->font().family(), f->at("kakko", 0)->font().family());
-
-        const auto& elements = f->scrollElements();
-        QCOMPARE(elements.size(), baseTops.size());
-        QCOMPARE(int(elements.size()), code == "g1" || code == "g2" ? 85 : 145);
-        for (int v : {6400, 300, 6400}) {
-            f->scrollBar()->setValue(v);
-            for (const auto& e : elements) {
-                const auto it = baseTops.find(e.widget->objectName());
-                QVERIFY2(it != baseTops.end(), qPrintable(e.widget->objectName()));
-                const double top = qobject_cast<PageLabel*>(e.widget) ? qobject_cast<PageLabel*>(e.widget)->top()
-                                                                       : qobject_cast<PageRect*>(e.widget)->top();
-                QCOMPARE(top, it->second - v);
-            }
-        }
-        QCOMPARE(f->at("bunsi", 9)->top(), 4400.0);
-        QCOMPARE(f->at("bar", 19)->top(), 4550.0);
-        QCOMPARE(f->at("ansbunbo", 9)->top(), 4800.0);
-        QCOMPARE(f->at("kakko", 0)->top(), -4400.0);
-        f->scrollBar()->setValue(0);
-        for (const auto& e : elements)
-            QCOMPARE(e.loadTop, baseTops[e.widget->objectName()]);
-        QCOMPARE(f->at("ansbunbo", 9)->top(), 11200.0);
     }
 
     // The stacked fraction once, with numbers in it: numerator and
@@ -406,31 +243,21 @@ private slots:
         QTest::addColumn<QList<int>>("draws");   // value, n, m, value, n, m, ...
         QTest::addColumn<QStringList>("problems");
         QTest::addColumn<QStringList>("answers");
-        QTest::newRow("g1") << "g1"
-                            << QList<int>{4, 100, 0, 99, 100, 0, 13, 100, 0, 9, 100, 0, 70, 100, 0, 3, 100, 0,
-                                          87, 100, 0, 5, 100, 0, 5, 10, 0, 12, 100, 0, 9, 10, 0, 99, 100, 0}
+        QTest::newRow("g1") << "g1" << fractiontest::g1Draws()
                             << QStringList{"4/4", "99/2", "13/6", "9/9", "70/7", "3/3", "87/8", "5/5", "12/5", "99/9"}
                             << QStringList{"1", "49 1/2", "2 1/6", "1", "10", "1", "10 7/8", "1", "2 2/5", "11"};
-        QTest::newRow("g2") << "g2"
-                            << tens({3, 1, 2, 4, 9, 5, 1, 8, 3, 6, 5, 4, 2, 9, 7, 9, 9, 8, 1, 2, 1})
+        QTest::newRow("g2") << "g2" << fractiontest::g2Draws()
                             << QStringList{"3 1/3", "2 4/5", "9 5/6", "1 8/9", "3 1/2", "6 5/7", "4 2/4", "9 7/8", "9 8/9", "1 1/2"}
                             << QStringList{"10/3", "14/5", "59/6", "17/9", "7/2", "47/7", "18/4", "79/8", "89/9", "3/2"};
-        // g3: one try a row; rows 4, 5 and 8 sum to whole numbers.
-        const QList<int> g3 = operandRows({
-                 {2, 3, 7}, {1, 2, 6}, {4, 5, 7}, {4, 5, 8}, {2, 1, 2, 3}, {5, 1, 1, 2}, {3, 9, 8, 9}, {1, 1, 1, 4},
-                 {9, 8, 9, 8, 9}, {1, 5, 1, 1, 6}});
-        QTest::newRow("g3") << "g3" << g3
+        QTest::newRow("g3") << "g3" << fractiontest::g3Draws()
                             << QStringList{"2/7 + 3/7", "1/6 + 2/6", "4/7 + 5/7", "4/8 + 5/8", "2 1/3 + 2/3",
                                            "5 1/2 + 1/2", "3/9 + 9 8/9", "1/4 + 1 1/4", "9 8/9 + 9 8/9", "1 5/6 + 1 1/6"}
                             << QStringList{"5/7", "3/6", "1 2/7", "1 1/8", "3", "6", "10 2/9", "1 2/4", "19 7/9", "3"};
-        QTest::newRow("g4") << "g4" << g4Script()
+        QTest::newRow("g4") << "g4" << fractiontest::g4Draws()
                             << QStringList{"5/8 - 2/8", "5/6 - 2/6", "3 2/7 - 6/7", "3 4/6 - 4/6", "5 2/9 - 3 7/9",
                                            "4 3/5 - 4 1/5", "3 - 2/5", "1 - 1/4", "7 - 3 2/9", "4 - 3 5/6"}
                             << QStringList{"3/8", "3/6", "2 3/7", "3", "1 4/9", "2/5", "2 3/5", "3/4", "3 7/9", "1/6"};
-        const QList<int> g5 = operandRows({
-                 {2, 3, 7}, {4, 5, 7}, {2, 1, 2, 3}, {1, 2, 3, 4}, {1, 1, 1, 1, 2}, {5, 2, 8}, {3, 4, 4, 7},
-                 {6, 2, 4, 4, 5}, {1, 1, 4}, {9, 1, 1, 2}});
-        QTest::newRow("g5") << "g5" << g5
+        QTest::newRow("g5") << "g5" << fractiontest::g5Draws()
                             << QStringList{"2/7 + 3/7", "4/7 + 5/7", "2 1/3 + 2/3", "1/4 + 2 3/4", "1 1/2 + 1 1/2",
                                            "5/8 - 2/8", "3 4/7 - 4/7", "6 4/5 - 2 4/5", "1 - 1/4", "9 - 1 1/2"}
                             << QStringList{"5/7", "1 2/7", "3", "3", "3", "3/8", "3", "4", "3/4", "7 1/2"};
@@ -442,7 +269,7 @@ private slots:
         QFETCH(QStringList, problems);
         QFETCH(QStringList, answers);
         doubles::TestServices t;
-        playBack(t, draws);
+        fractiontest::playBack(t.random, draws);
         auto f = testsupport::openWorksheet(code);
         QVERIFY(t.random.script.empty());
         QStringList got, none;
@@ -483,129 +310,6 @@ private slots:
                 QVERIFY2(answerText(*f, code, i) == expectedAnswer(*f, code, i),
                          qPrintable(QString("%1 load %2 row %3: %4 = %5").arg(code).arg(load).arg(i)
                                         .arg(problemText(*f, code, i), answerText(*f, code, i))));
-        }
-    }
-
-    // The Font button: the listed numbers take name and size, every bar only
-    // its size S + 6, and what the window leaves alone keeps the load's font.
-    void fontButtonBarsAndLeftAlone_data() { codes(); }
-    void fontButtonBarsAndLeftAlone()
-    {
-        QFETCH(QString, code);
-        doubles::TestServices t;
-        auto f = testsupport::openWorksheet(code);
-        const QString loadFamily = f->at("bar", 0)->font().family();
-        t.fontDialog.next = platform::ChosenFont{"IPAPGothic", 16};
-        f->fontClick();
-        for (int i = 0; i < 20; ++i) {
-            QCOMPARE(f->at("bar", i)->fontSize(), 22.0);
-            QCOMPARE(f->at("bar", i)->font().family(), loadFamily);
-        }
-        QStringList leftAlone{"obi"};
-        if (code != "g1" && code != "g2")
-            leftAlone << "tasu" << "Robi" << "Rbunsi" << "Rbunbo" << "Rbar";
-        for (const QString& a : leftAlone) {
-            if (!f->label(a, 0)) {
-                QCOMPARE(code, QString("g1"));
-                continue;
-            }
-            for (int i = 0; i < 10; ++i) {
-                QCOMPARE(f->at(a, i)->fontSize(), a == "Rbar" ? 24.0 : 18.0);
-                QCOMPARE(f->at(a, i)->font().family(), loadFamily);
-            }
-        }
-        QCOMPARE(f->at("ansbunsi", 4)->font().family(), QString("IPAPGothic"));
-        QCOMPARE(f->at("ansbunsi", 4)->fontSize(), 16.0);
-    }
-
-    // The recorded page of the scripted loads at size 20, before and after
-    // the Answer button: the rows' texts in the user's font, bars as lines of
-    // pen width 2 (none for an empty bar), the x that moves for a value of 10
-    // or more, and the answers only once answered.
-    void recordedPage_data() { scriptedLoads_data(); }
-    void recordedPage()
-    {
-        QFETCH(QString, code);
-        QFETCH(QList<int>, draws);
-        QFETCH(QStringList, answers);
-        doubles::TestServices t;
-        SharedSettings().UserFontSize = 20;
-        playBack(t, draws);
-        auto f = testsupport::openWorksheet(code);
-        for (bool answered : {false, true}) {
-            if (answered)
-                f->answer();
-            PrintPage page;
-            f->printSheet(page);
-            const auto& ops = page.ops();
-            size_t k = 0;
-            while (k < ops.size() && ops[k].text != f->at("mondai1")->caption())
-                ++k;
-            QVERIFY(k < ops.size());
-            QCOMPARE(QPointF(ops[k].x, ops[k].y), QPointF(10, 30));
-            QCOMPARE(ops[k].fontSize, 20.0);
-            QStringList got;
-            int lines = 0;
-            for (++k; k < ops.size(); ++k) {
-                got << opText(ops[k]);
-                lines += ops[k].kind == PrintOp::Kind::Line;
-                QVERIFY(ops[k].y >= 40 && ops[k].y <= 229);
-            }
-            QCOMPARE(got, expectedRows(*f, code, answered, 20));
-            // Count the lines the captions call for, without the tables above.
-            int want = 10;
-            if (code >= QLatin1String("g3"))
-                want += 10 - (code == "g4" ? 4 : code == "g5" ? 2 : 0);
-            if (answered)
-                want += code == "g2" ? 10 : int(answers.filter("/").size());
-            QCOMPARE(lines, want);
-        }
-    }
-
-    // g4 printed to a real PDF before and after the Answer button: the
-    // numbers where the page puts them, and the bars as drawn lines, none
-    // for a whole-number left operand or a whole answer.
-    void printedPdf()
-    {
-        QTemporaryDir dir;
-        doubles::TestServices t;
-        t.printerDialog = doubles::PdfPrinterDialog(dir.path());
-        const QList<int> draws = g4Script();
-        playBack(t, draws);
-        auto f = testsupport::openWorksheet("g4");
-        f->printSheetClick();
-        f->answer();
-        f->printSheetClick();
-        QCOMPARE(t.printerDialog.files.size(), 2);
-        for (int n = 0; n < 2; ++n) {
-            const QString file = t.printerDialog.files[n];
-            const bool answered = n == 1;
-            const auto ws = pdf::words(file);
-            auto at = [&](const QString& text, double x, double y) {
-                for (const pdf::Word& w : ws)
-                    if (w.text == text && qAbs(w.xMin - x) < 1.5 && qAbs(w.yMin - y) < 1.5)
-                        return true;
-                return false;
-            };
-            // Row 4: 5 2/9 - 3 7/9 = 1 4/9; row 8: 7 - 3 2/9 = 3 7/9. The sign
-            // and the right whole part read as one word.
-            QVERIFY(at("5", 20, 125) && at("2", 28, 120) && at("9", 28, 129) && at("-3", 38, 125)
-                    && at("7", 51, 120) && at("9", 51, 129));
-            QVERIFY(at("7", 20, 205) && at("-3", 38, 205) && at("2", 51, 200));
-            QCOMPARE(at("1", 103, 125) && at("4", 110, 120) && at("9", 110, 129), answered);
-            QCOMPARE(at("3", 103, 205) && at("7", 110, 200), answered);
-
-            const QString png = dir.filePath(QString("page%1").arg(n));
-            QProcess::execute("pdftoppm", {"-r", "300", "-gray", "-png", "-singlefile", file, png});
-            const QImage page(png + ".png");
-            QVERIFY(!page.isNull());
-            for (int i = 0; i < 10; ++i) {
-                const double y = 48 + 20 * i;
-                QCOMPARE(darkest(page, 25, 35, y) < 128, i < 6);   // the left bar
-                QVERIFY(darkest(page, 48, 58, y) < 128);            // the right bar
-                const bool wholeAnswer = i == 3;
-                QCOMPARE(darkest(page, 108, 116, y) < 128, answered && !wholeAnswer);
-            }
         }
     }
 };

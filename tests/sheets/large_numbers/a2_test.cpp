@@ -12,8 +12,6 @@
 #include "sheets/registry.h"
 #include "worksheet/worksheet_form.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <optional>
 
 using rowchecks::fractionFor;
@@ -265,70 +263,6 @@ private slots:
         PageLabel* kurai = form->at("kurai", 0);
         kurai->setCaption(QStringLiteral("億億億"));
         QVERIFY(rowchecks::centredOn(kurai, 1800));
-    }
-
-    void fontButtonRestyles()
-    {
-        doubles::TestServices services;
-        std::unique_ptr<WorksheetForm> form(CreateWorksheet("a2"));
-        rowchecks::checkFontButton(services, *form, {"LQ", "kurai", "batu", "RQ", "ans"});
-    }
-
-    void scrollMovesEveryRowElement()
-    {
-        doubles::TestServices services;
-        std::unique_ptr<WorksheetForm> form(CreateWorksheet("a2"));
-        form->answer();
-        rowchecks::checkScrolledRows(*form, {"LQ", "kurai", "RQ", "batu", "kakko", "ans"});
-        // The page elements: 4 header, mondai1, and six arrays of ten.
-        QCOMPARE(form->scrollElements().size(), size_t(65));
-    }
-
-    void printedRows()
-    {
-        doubles::TestServices services;
-        SharedSettings().UserFontSize = 14;
-        std::unique_ptr<WorksheetForm> form(CreateWorksheet("a2"));
-        rowchecks::checkPrintedRows(*form, {{22, "LQ", {}}, {40, "kurai", {}}, {50, "batu", {}},
-                                            {60, "RQ", {}}, {90, {}, "（"}, {150, {}, "）"}});
-    }
-
-    // The real print job: the words land where the rows put them.
-    void printedPdf()
-    {
-        QTemporaryDir dir;
-        doubles::TestServices services;
-        services.printerDialog = doubles::PdfPrinterDialog(dir.path());
-        const int ks[10] = {36, 99, 122, 3, 8, 999, 2, 3, 6, 22};
-        for (int i = 0; i < 10; ++i)
-            services.random.script.push_back(fractionFor(kRanges[i].n, ks[i]));
-        std::unique_ptr<WorksheetForm> form(CreateWorksheet("a2"));
-        form->printSheetClick();
-        form->answer();
-        form->printSheetClick();
-        QCOMPARE(services.printerDialog.files.size(), 2);
-        const QString lq[10] = {"37", "100", "123", "4", "9", "1000", "300", "4000", "7", "23"};
-        const QString ans[10] = {"370億", "10000兆", "1兆2300億", "40兆", "900億",
-                                 "10000兆", "30億", "40兆", "7000万", "2兆3000億"};
-        for (int answered = 0; answered < 2; ++answered) {
-            const QString file = services.printerDialog.files[answered];
-            QCOMPARE(pdf::pageCount(file), 1);
-            const auto words = pdf::words(file);
-            const auto origin = rowchecks::printOrigin(words);
-            QVERIFY(origin.has_value());
-            QVERIFY(rowchecks::printedNear(words, *origin, "☆次のかけ算・わり算をしましょう。", 10, 30));
-            for (int i = 0; i < 10; ++i) {
-                const double y = 40 + 20 * i;
-                QVERIFY2(rowchecks::printedNear(words, *origin, lq[i], 22, y), qPrintable(lq[i]));
-                QVERIFY(rowchecks::printedNear(words, *origin, kRanges[i].kurai, 40, y));
-                QVERIFY(rowchecks::printedNear(words, *origin, kRanges[i].batu, 50, y));
-                QVERIFY(rowchecks::printedNear(words, *origin, kRanges[i].rq, 60, y));
-                QVERIFY(rowchecks::printedNear(words, *origin, "（", 90, y));
-                QVERIFY(rowchecks::printedNear(words, *origin, "）", 150, y));
-                // After a blank the answer starts a little right of 100.
-                QCOMPARE(rowchecks::printedNear(words, *origin, ans[i], 100, y, 5), answered == 1);
-            }
-        }
     }
 };
 

@@ -11,7 +11,6 @@
 #include "sheets/registry.h"
 #include "worksheet/worksheet_form.h"
 
-#include <QTemporaryDir>
 
 using rowchecks::fractionFor;
 
@@ -199,65 +198,6 @@ private slots:
             QCOMPARE(form->at("LQ", i)->left(), 1000.0);
             QCOMPARE(form->at("RQ", i)->left(), 2800.0);
             QVERIFY(rowchecks::centredOn(form->at("batu", i), 2300));
-        }
-    }
-
-    void fontButtonRestyles()
-    {
-        doubles::TestServices services;
-        std::unique_ptr<WorksheetForm> form(CreateWorksheet("a3"));
-        rowchecks::checkFontButton(services, *form, {"LQ", "batu", "RQ", "ans"});
-    }
-
-    void scrollMovesEveryRowElement()
-    {
-        doubles::TestServices services;
-        std::unique_ptr<WorksheetForm> form(CreateWorksheet("a3"));
-        form->answer();
-        rowchecks::checkScrolledRows(*form, {"LQ", "RQ", "batu", "kakko", "ans"});
-        QCOMPARE(form->scrollElements().size(), size_t(55));
-    }
-
-    void printedRows()
-    {
-        doubles::TestServices services;
-        SharedSettings().UserFontSize = 12;
-        std::unique_ptr<WorksheetForm> form(CreateWorksheet("a3"));
-        rowchecks::checkPrintedRows(*form, {{30, "LQ", {}}, {50, "batu", {}}, {60, "RQ", {}},
-                                            {90, {}, "（"}, {150, {}, "）"}});
-    }
-
-    void printedPdf()
-    {
-        QTemporaryDir dir;
-        doubles::TestServices services;
-        services.printerDialog = doubles::PdfPrinterDialog(dir.path());
-        for (int i = 0; i < 10; ++i) {
-            script(services.random, kRows[i].first, kLeft[i]);
-            script(services.random, kRows[i].second, kRight[i]);
-        }
-        std::unique_ptr<WorksheetForm> form(CreateWorksheet("a3"));
-        form->printSheetClick();
-        form->answer();
-        form->printSheetClick();
-        QCOMPARE(services.printerDialog.files.size(), 2);
-        for (int answered = 0; answered < 2; ++answered) {
-            const QString file = services.printerDialog.files[answered];
-            QCOMPARE(pdf::pageCount(file), 1);
-            const auto words = pdf::words(file);
-            const auto origin = rowchecks::printOrigin(words);
-            QVERIFY(origin.has_value());
-            QVERIFY(rowchecks::printedNear(words, *origin, "☆次のかけ算をしましょう。", 10, 30));
-            for (int i = 0; i < 10; ++i) {
-                const double y = 40 + 20 * i;
-                QVERIFY(rowchecks::printedNear(words, *origin, QString::number(kLeft[i]), 30, y));
-                QVERIFY(rowchecks::printedNear(words, *origin, "×", 50, y));
-                QVERIFY(rowchecks::printedNear(words, *origin, QString::number(kRight[i]), 60, y));
-                QVERIFY(rowchecks::printedNear(words, *origin, "（", 90, y));
-                QVERIFY(rowchecks::printedNear(words, *origin, "）", 150, y));
-                QCOMPARE(rowchecks::printedNear(words, *origin, QString(kProducts[i]).mid(1), 100, y, 5),
-                         answered == 1);
-            }
         }
     }
 };

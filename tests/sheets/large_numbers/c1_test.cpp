@@ -2,17 +2,13 @@
 #include "support/testmain.h"
 #include "support/worksheets.h"
 #include "sheets/large_numbers/c1_sheet.h"
-#include "sheets/large_numbers/printed_words.h"
 #include "sheets/large_numbers/rounding.h"
 #include "platform/random_source.h"
 #include "settings/shared_settings.h"
-#include "page/print_page.h"
 #include "sheets/registry.h"
 #include "worksheet/worksheet_form.h"
 
-#include <QScrollBar>
 #include <QSet>
-#include <QTemporaryDir>
 #include <memory>
 
 namespace {
@@ -44,6 +40,21 @@ const QStringList kLoadNumbers = {" 25000",   " 140625",  " 999984",   " 3046875
 const QStringList kLoadAnswers = {"30000",    "140000",  "1000000", "3050000", "300000",
                                   "100000000", "6500000", "13000",   "1500000", "100000000"};
 const int kRowTops[10] = {1500, 2400, 3300, 4200, 6000, 6900, 7800, 9600, 10500, 11400};
+
+// Each row's digit count and the place it is rounded at (the answer is a
+// multiple of 10^place).
+struct RowRule {
+    int digits, place;
+};
+const RowRule kRules[10] = {{5, 4}, {6, 4}, {6, 4}, {7, 4}, {6, 5}, {8, 5}, {7, 5}, {5, 3}, {7, 5}, {8, 6}};
+
+qint64 tenTo(int n)
+{
+    qint64 p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
 
 } // namespace
 
@@ -137,12 +148,12 @@ private slots:
         doubles::TestServices services;
         for (int pass = 0; pass < 400; ++pass) {
             for (int row = 0; row < 10; ++row) {
-                const c1::Row& r = c1::Rows()[size_t(row)];
+                const RowRule& r = kRules[row];
                 const QString caption = c1::DrawNumber(row);
                 QVERIFY2(caption.startsWith(' '), qPrintable(caption));
                 const QString digits = caption.mid(1);
                 QCOMPARE(digits.size(), r.digits);
-                QVERIFY(digits.toLongLong() > PowerOfTen(r.digits - 1));
+                QVERIFY(digits.toLongLong() > tenTo(r.digits - 1));
                 QCOMPARE(c1::Answer(row, caption), roundOnDigits(digits, r.place));
             }
         }
@@ -227,38 +238,13 @@ private slots:
             auto form = testsupport::openWorksheet("c1");
             form->answer();
             for (int row = 0; row < 10; ++row) {
-                const c1::Row& r = c1::Rows()[size_t(row)];
+                const RowRule& r = kRules[row];
                 const QString digits = form->at("Q", row)->caption().mid(1);
                 QCOMPARE(digits.size(), r.digits);
-                QVERIFY(digits.toLongLong() > PowerOfTen(r.digits - 1));
+                QVERIFY(digits.toLongLong() > tenTo(r.digits - 1));
                 QCOMPARE(form->at("ans", row)->caption(), roundOnDigits(digits, r.place));
             }
         }
-    }
-
-    void scrollMovesAllThirtySevenElements()
-    {
-        doubles::TestServices services;
-        auto form = testsupport::openWorksheet("c1");
-        QCOMPARE(form->scrollElements().size(), size_t(37));
-        form->scrollBar()->setValue(6400);
-        QCOMPARE(form->at("midasi")->top(), -6280.0);
-        QCOMPARE(form->at("sname")->top(), 120.0 - 6400);
-        QCOMPARE(form->at("mondai1")->top(), -5400.0);
-        QCOMPARE(form->at("mondai2")->top(), -1000.0);
-        QCOMPARE(form->at("mondai3")->top(), 2600.0);
-        for (int i = 0; i < 10; ++i) {
-            for (const char* name : {"Q", "kakko", "ans"})
-                QCOMPARE(form->at(name, i)->top(), kRowTops[i] - 6400.0);
-            QCOMPARE(form->at("Q", i)->left(), 300.0);
-            QCOMPARE(form->at("ans", i)->left(), 5000.0);
-        }
-        // Answers written while scrolled appear at the scrolled places.
-        form->answer();
-        QCOMPARE(form->at("ans", 9)->top(), 11400.0 - 6400);
-        form->scrollBar()->setValue(0);
-        QCOMPARE(form->at("ans", 9)->top(), 11400.0);
-        QCOMPARE(form->at("mondai3")->top(), 9000.0);
     }
 
     // A small chosen size: the instruction lines stop at 1 point.
@@ -270,103 +256,6 @@ private slots:
         for (const char* m : {"mondai1", "mondai2", "mondai3"})
             QCOMPARE(form->at(m)->fontSize(), 1.0);
         QCOMPARE(form->at("Q", 0)->fontSize(), 3.0);
-    }
-
-    // The Font button: instruction lines at the chosen size - 4, numbers and
-    // answers at the chosen size, brackets untouched.
-    void fontButtonRestyles()
-    {
-        doubles::TestServices services;
-        auto form = testsupport::openWorksheet("c1");
-        const QString bracketFont = form->at("kakko", 3)->fontName();
-        services.fontDialog.next = platform::ChosenFont{QStringLiteral("ＭＳ ゴシック"), 20};
-        form->fontClick();
-        QCOMPARE(SharedSettings().UserFontSize, qint16(20));
-        for (const char* m : {"mondai1", "mondai2", "mondai3"})
-            QCOMPARE(form->at(m)->fontSize(), 16.0);
-        for (int i = 0; i < 10; ++i) {
-            QCOMPARE(form->at("Q", i)->fontSize(), 20.0);
-            QCOMPARE(form->at("ans", i)->fontSize(), 20.0);
-            QCOMPARE(form->at("Q", i)->fontName(), form->at("mondai1")->fontName());
-            QCOMPARE(form->at("kakko", i)->fontSize(), 18.0);
-            QCOMPARE(form->at("kakko", i)->fontName(), bracketFont);
-        }
-    }
-
-    // The recorded page: the three blocks with their instruction lines at
-    // the paper sizes, the rows, and the answers only once answered.
-    void printedRows()
-    {
-        doubles::TestServices services;
-        services.random.script = kLoadScript;
-        auto form = testsupport::openWorksheet("c1");
-        const double rowY[10] = {40, 58, 76, 94, 122, 140, 158, 186, 204, 222};
-
-        for (bool answered : {false, true}) {
-            if (answered)
-                form->answer();
-            PrintPage page;
-            form->printSheet(page);
-            const std::vector<PrintOp> texts = testsupport::textsBelowHeader(page);
-            auto expect = [&](size_t k, double x, double y, const QString& text, double size) {
-                QVERIFY(k < texts.size());
-                QCOMPARE(texts[k].text, text);
-                QCOMPARE(texts[k].x, x);
-                QCOMPARE(texts[k].y, y);
-                QCOMPARE(texts[k].fontSize, size);
-                QCOMPARE(texts[k].fontName, QString("ＭＳ 明朝"));
-            };
-            size_t k = 0;
-            for (int i = 0; i < 10; ++i) {
-                if (i == 0 || i == 4 || i == 7) {
-                    const int line = i == 0 ? 1 : i == 4 ? 2 : 3;
-                    const double y = i == 0 ? 30 : i == 4 ? 112 : 176;
-                    expect(k++, 10, y, form->at(QString("mondai%1").arg(line))->caption(), 17);
-                }
-                expect(k++, 15, rowY[i], kLoadNumbers[i], 18);
-                expect(k++, 90, rowY[i], "（", 18);
-                expect(k++, 150, rowY[i], "）", 18);
-            }
-            if (answered)
-                for (int i = 0; i < 10; ++i)
-                    expect(k++, 100, rowY[i], kLoadAnswers[i], 18);
-            QCOMPARE(texts.size(), k);
-        }
-    }
-
-    // The page on paper, read back from the PDF.
-    void printedPdf()
-    {
-        doubles::TestServices services;
-        QTemporaryDir dir;
-        services.printerDialog = doubles::PdfPrinterDialog(dir.path());
-        services.random.script = kLoadScript;
-        auto form = testsupport::openWorksheet("c1");
-        const double rowY[10] = {40, 58, 76, 94, 122, 140, 158, 186, 204, 222};
-
-        form->printSheetClick();
-        form->answer();
-        form->printSheetClick();
-        QCOMPARE(services.printerDialog.files.size(), 2);
-
-        for (int file = 0; file < 2; ++file) {
-            const auto ws = pdf::words(services.printerDialog.files[file]);
-            QVERIFY2(!ws.empty(), "pdftotext read no words");
-            QVERIFY(printed::near(ws, "およその数(1)", 10, 12));
-            QVERIFY(printed::near(ws, "☆千の位で四捨五入しましょう。", 10, 30));
-            QVERIFY(printed::near(ws, "☆四捨五入して、十万の位までのがい数にしましょう。", 10, 112));
-            QVERIFY(printed::near(ws, "☆四捨五入して、上から２けたのがい数にしましょう。", 10, 176));
-            for (int i = 0; i < 10; ++i) {
-                // The leading blank stands before the digits.
-                const pdf::Word* q = printed::near(ws, kLoadNumbers[i].mid(1), 17, rowY[i]);
-                QVERIFY2(q, qPrintable(kLoadNumbers[i]));
-                QVERIFY(q->xMin > 15.5);
-                QVERIFY(printed::near(ws, "（", 90, rowY[i]));
-                QVERIFY(printed::near(ws, "）", 150, rowY[i]));
-                const bool answerShown = printed::near(ws, kLoadAnswers[i], 100, rowY[i], 1.5) != nullptr;
-                QCOMPARE(answerShown, file == 1);
-            }
-        }
     }
 };
 
