@@ -1,12 +1,8 @@
 #pragma once
-#include "worksheet/kind.h"
 // Worksheet a2: amounts in 億 and 兆 times 10 or 100, or divided by 10 or 100.
 // Each row has its own unit, sign and factor; only the amount is drawn.
 
-
-
-
-
+#include "worksheet/kind.h"
 #include <QString>
 #include <array>
 

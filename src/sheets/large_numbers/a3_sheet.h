@@ -1,12 +1,8 @@
 #pragma once
-#include "worksheet/kind.h"
 // Worksheet a3: multiplications with products of five to nine digits; each
 // row has its own kind of factors, both drawn.
 
-
-
-
-
+#include "worksheet/kind.h"
 #include <QString>
 #include <array>
 
@@ -40,6 +36,5 @@ Problem DrawRow(int row);
 QString Answer(const QString& lq, const QString& rq);
 
 } // namespace a3
-
 
 KindEntry A3Kind();

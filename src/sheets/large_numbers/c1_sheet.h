@@ -1,12 +1,8 @@
 #pragma once
-#include "worksheet/kind.h"
 // Worksheet c1, 四捨五入: ten whole numbers of five to eight digits, rounded
 // half up at the place their instruction line names.
 
-
-
-
-
+#include "worksheet/kind.h"
 #include <QString>
 #include <array>
 

@@ -1,12 +1,8 @@
 #pragma once
-#include "worksheet/kind.h"
 // Worksheet c2, がい数のたし算・ひき算: each number of a row is rounded half up
 // to the row's place first, then the rounded values are added or subtracted.
 
-
-
-
-
+#include "worksheet/kind.h"
 #include <QString>
 #include <array>
 
