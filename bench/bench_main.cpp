@@ -34,7 +34,8 @@ namespace {
 using bench::median;
 
 // The console's report, then the ratios: every kind's load against its
-// floor, and the start against bare Qt's. Each figure is the median of the
+// floor, and the start, the peak memory and the memory per Regenerate press
+// against bare Qt's. Each figure is the median of the
 // repetitions, or their median aggregate when only aggregates are reported.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -73,17 +74,34 @@ public:
             out << QString::asprintf("load/floor ratio %-3s load %8.1f us  floor %8.1f us  ratio %.2f\n",
                                      name.substr(5).c_str(), l, f, l / f).toStdString();
         }
-        const Figures* start = figures("startup");
-        if (start && start->counters.count("app_ms") && start->counters.count("bare_ms")) {
-            const double app = median(start->counters.at("app_ms")), bare = median(start->counters.at("bare_ms"));
+        double app = 0, bare = 0;
+        if (pair("startup", "_ms", app, bare))
             out << "\nStart to the first window exposed (medians of interleaved rounds):\n"
                 << QString::asprintf("start app/bare ratio: app %.1f ms  bare Qt %.1f ms  ratio %.2f\n", app,
                                      bare, app / bare).toStdString();
-        }
+        if (pair("peak_memory", "_mb", app, bare))
+            out << "\nPeak resident memory 400 ms after the first window (medians of interleaved rounds):\n"
+                << QString::asprintf("peak app/bare ratio: app %.1f MB  bare Qt %.1f MB  ratio %.2f\n", app,
+                                     bare, app / bare).toStdString();
+        if (pair("regenerate_memory", "_kb", app, bare))
+            out << "\nResident memory per Regenerate press on b4, over 2000 presses:\n"
+                << QString::asprintf("regenerate memory: app %.2f kB  bare rebuild %.2f kB  app - bare %.2f kB\n",
+                                     app, bare, app - bare).toStdString();
         out.flush();
     }
 
 private:
+    // A child figure's app_SUFFIX and bare_SUFFIX counters, as medians.
+    bool pair(const std::string& name, const std::string& suffix, double& app, double& bare) const
+    {
+        const Figures* f = figures(name);
+        if (!f || !f->counters.count("app" + suffix) || !f->counters.count("bare" + suffix))
+            return false;
+        app = median(f->counters.at("app" + suffix));
+        bare = median(f->counters.at("bare" + suffix));
+        return true;
+    }
+
     struct Figures {
         std::vector<double> seconds;
         std::map<std::string, std::vector<double>> counters;
@@ -106,15 +124,15 @@ private:
 
 int main(int argc, char** argv)
 {
-    // A child of the start-up benchmark runs only its own start.
-    const size_t optionLength = std::strlen(bench::kStartupChildOption);
+    // A child runs only its own figure.
+    const size_t optionLength = std::strlen(bench::kChildOption);
     for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], bench::kStartupChildOption, optionLength) == 0)
-            return bench::runStartupChild(QString::fromLocal8Bit(argv[i] + optionLength), argc, argv);
+        if (std::strncmp(argv[i], bench::kChildOption, optionLength) == 0)
+            return bench::runChild(QString::fromLocal8Bit(argv[i] + optionLength), argc, argv);
 
     testsupport::prepareProcess();
     QApplication app(argc, argv);
-    bench::registerStartupBenchmark();
+    bench::registerChildBenchmarks();
     bench::registerWorksheetBenchmarks();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

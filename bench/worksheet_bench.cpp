@@ -103,17 +103,14 @@ WindowShot shootKind(const QString& code)
 
 // The floor of this design: plain Qt widgets given the loaded window's final
 // fonts, texts and places once, labels sized with font metrics as the page
-// sizes its own. The frames only paint, so here they are plain widgets.
+// sizes its own, on a white background painted as the window paints its own.
+// The frames only paint, so here they are plain widgets.
 std::unique_ptr<QWidget> buildFloor(const WindowShot& shot)
 {
     using Kind = WindowShot::Piece::Kind;
-    auto w = std::make_unique<QWidget>(nullptr, shot.flags);
+    auto w = std::make_unique<bench::PaintedWidget>(Qt::white, nullptr, shot.flags);
     w->setWindowTitle(shot.title);
     w->setFixedSize(shot.size);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
     for (const WindowShot::Piece& p : shot.pieces) {
         QWidget* made = nullptr;
         switch (p.kind) {
@@ -222,6 +219,11 @@ void BM_PrintPdf(benchmark::State& state, QString code)
 } // namespace
 
 namespace bench {
+
+FloorMaker floorMaker(const QString& code)
+{
+    return [shot = shootKind(code)] { return buildFloor(shot); };
+}
 
 void registerWorksheetBenchmarks()
 {

@@ -67,7 +67,7 @@ double PageLabel::left() const
 
 double PageLabel::widthTwips() const
 {
-    measure();
+    measureWidth();
     return width_;
 }
 
@@ -144,9 +144,10 @@ void PageLabel::setColor(const QColor& c)
 
 void PageLabel::setLeft(double t)
 {
-    // The new Left is that of the label as it stands now.
+    // The new Left is that of the label as it stands now: only its width
+    // counts, and an empty label's needs no font metrics.
     if (anchor_ != Anchor::Left)
-        measure();
+        measureWidth();
     left_ = t;
     if (!deferred_)
         applyGeometry();
@@ -160,28 +161,36 @@ void PageLabel::setTop(double t)
 }
 
 // An auto-sized label takes the size of its text and keeps the edge or centre
-// that its alignment anchors.
-void PageLabel::measure() const
+// that its alignment anchors. The width moves the anchor; the height only
+// follows the font, so it waits until it is asked for.
+void PageLabel::measureWidth() const
 {
     if (!dirty_)
         return;
     dirty_ = false;
-    if (autoSize_) {
-        QFontMetricsF fm(font_);
-        const double w = text_.isEmpty() ? 0.0 : twips::fromPixels(std::ceil(fm.horizontalAdvance(text_)));
-        const double h = twips::fromPixels(std::ceil(fm.height()));
-        switch (anchor_) {
-        case Anchor::Left:
-            break;
-        case Anchor::Centre:
-            left_ += (width_ - w) / 2;
-            break;
-        case Anchor::Right:
-            left_ += width_ - w;
-            break;
-        }
-        width_ = w;
-        height_ = h;
+    if (!autoSize_)
+        return;
+    heightDirty_ = true;
+    const double w = text_.isEmpty() ? 0.0 : twips::fromPixels(std::ceil(QFontMetricsF(font_).horizontalAdvance(text_)));
+    switch (anchor_) {
+    case Anchor::Left:
+        break;
+    case Anchor::Centre:
+        left_ += (width_ - w) / 2;
+        break;
+    case Anchor::Right:
+        left_ += width_ - w;
+        break;
+    }
+    width_ = w;
+}
+
+void PageLabel::measure() const
+{
+    measureWidth();
+    if (heightDirty_) {
+        heightDirty_ = false;
+        height_ = twips::fromPixels(std::ceil(QFontMetricsF(font_).height()));
     }
 }
 

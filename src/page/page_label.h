@@ -54,6 +54,7 @@ public:
 private:
     void changed();
     void applyFont();
+    void measureWidth() const;
     void measure() const;
     void refit();
     void applyGeometry();
@@ -65,7 +66,8 @@ private:
     bool textPending_ = false;
     QString text_;
     QFont font_;
-    mutable bool dirty_ = false;
+    mutable bool dirty_ = false;         // width (and so height) to measure
+    mutable bool heightDirty_ = false;
     mutable double left_ = 0, width_ = 0, height_ = 0;
     double top_ = 0;
 };
