@@ -3,6 +3,7 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <cmath>
 
@@ -15,7 +16,7 @@ PageLabel::PageLabel(QWidget* parent, const QString& objectName) : QLabel(parent
     setTextFormat(Qt::PlainText);
     setIndent(0);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    font_ = QLabel::font();
+    base_ = font_ = QLabel::font();
     // Measured when first asked or given a text: a new label is empty.
     dirty_ = true;
 }
@@ -26,6 +27,40 @@ void PageLabel::setAutoSize(bool on)
     changed();
 }
 
+namespace {
+
+// One QFont for each font the labels use: a copy shares its metrics, which
+// Qt looks up on a font's first use. Fonts equal in value but set through
+// other attributes keep their own.
+const QFont& sharedFont(const QFont& f)
+{
+    static QHash<QFont, QFont> fonts;
+    auto it = fonts.constFind(f);
+    if (it == fonts.constEnd())
+        it = fonts.insert(f, f);
+    return it->resolveMask() == f.resolveMask() ? *it : f;
+}
+
+} // namespace
+
+const QFont& PageLabel::font() const
+{
+    if (fontStale_) {
+        fontStale_ = false;
+        QFont f = base_;
+        if (choice_.familySet)
+            f.setFamilies({choice_.family});
+        if (choice_.sizeSet)
+            f.setPointSizeF(choice_.points);
+        if (choice_.styleSet) {
+            f.setBold(choice_.bold);
+            f.setItalic(choice_.italic);
+        }
+        font_ = sharedFont(f);
+    }
+    return font_;
+}
+
 void PageLabel::setDeferred(bool on)
 {
     deferred_ = on;
@@ -33,7 +68,7 @@ void PageLabel::setDeferred(bool on)
         return;
     if (fontPending_) {
         fontPending_ = false;
-        QLabel::setFont(font_);
+        QLabel::setFont(font());
     }
     if (textPending_) {
         textPending_ = false;
@@ -44,10 +79,11 @@ void PageLabel::setDeferred(bool on)
 
 void PageLabel::applyFont()
 {
+    fontStale_ = true;
     if (deferred_)
         fontPending_ = true;
     else
-        QLabel::setFont(font_);
+        QLabel::setFont(font());
     changed();
 }
 
@@ -101,20 +137,23 @@ void PageLabel::setCaption(const QString& t)
 
 void PageLabel::setFontName(const QString& name)
 {
-    font_.setFamilies({name});
+    choice_.family = name;
+    choice_.familySet = true;
     applyFont();
 }
 
 void PageLabel::setFontSize(double points)
 {
-    font_.setPointSizeF(points);
+    choice_.points = points;
+    choice_.sizeSet = true;
     applyFont();
 }
 
 void PageLabel::setFontStyle(bool bold, bool italic)
 {
-    font_.setBold(bold);
-    font_.setItalic(italic);
+    choice_.bold = bold;
+    choice_.italic = italic;
+    choice_.styleSet = true;
     applyFont();
 }
 
@@ -127,12 +166,12 @@ void PageLabel::setDesign(const QString& caption, const QString& fontName, doubl
 
 QString PageLabel::fontName() const
 {
-    return QFontInfo(font_).family();
+    return QFontInfo(font()).family();
 }
 
 double PageLabel::fontSize() const
 {
-    return font_.pointSizeF();
+    return font().pointSizeF();
 }
 
 void PageLabel::setColor(const QColor& c)
@@ -171,7 +210,7 @@ void PageLabel::measureWidth() const
     if (!autoSize_)
         return;
     heightDirty_ = true;
-    const double w = text_.isEmpty() ? 0.0 : twips::fromPixels(std::ceil(QFontMetricsF(font_).horizontalAdvance(text_)));
+    const double w = text_.isEmpty() ? 0.0 : twips::fromPixels(std::ceil(QFontMetricsF(font()).horizontalAdvance(text_)));
     switch (anchor_) {
     case Anchor::Left:
         break;
@@ -190,7 +229,7 @@ void PageLabel::measure() const
     measureWidth();
     if (heightDirty_) {
         heightDirty_ = false;
-        height_ = twips::fromPixels(std::ceil(QFontMetricsF(font_).height()));
+        height_ = twips::fromPixels(std::ceil(QFontMetricsF(font()).height()));
     }
 }
 

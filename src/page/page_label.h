@@ -24,7 +24,7 @@ public:
     // only when deferral ends, so these (not QLabel's) are the ones to read.
     QString caption() const { return text_; }
     QString text() const { return text_; }
-    const QFont& font() const { return font_; }
+    const QFont& font() const;
     void setCaption(const QString& text);
 
     // The font name as set, and the family the platform really shows.
@@ -59,13 +59,26 @@ private:
     void refit();
     void applyGeometry();
 
+    // The font as set: the widget's first font with the name, size and
+    // style given, built once per change and shared by every label of that
+    // font, so its metrics are looked up once, not once per label.
+    struct FontChoice {
+        QString family;
+        double points = 0;
+        bool bold = false, italic = false;
+        bool familySet = false, sizeSet = false, styleSet = false;
+    };
+    FontChoice choice_;
+    QFont base_;
+    mutable QFont font_;
+    mutable bool fontStale_ = false;
+
     Anchor anchor_ = Anchor::Left;
     bool autoSize_ = true;
     bool deferred_ = false;
     bool fontPending_ = false;
     bool textPending_ = false;
     QString text_;
-    QFont font_;
     mutable bool dirty_ = false;         // width (and so height) to measure
     mutable bool heightDirty_ = false;
     mutable double left_ = 0, width_ = 0, height_ = 0;

@@ -22,6 +22,13 @@ QString plainDecimal(Float value, int significant)
     // such a value does not exist.
     if (value == 0 || !std::isfinite(value))
         return QStringLiteral("0");   // negative zero too
+    // A whole number of at most `significant` digits is its own text: the
+    // common case of the draws, written without the general rounding.
+    double limit = 1;
+    for (int i = 0; i < significant; ++i)
+        limit *= 10;
+    if (std::trunc(value) == value && std::fabs(static_cast<double>(value)) < limit)
+        return QString::number(static_cast<qint64>(value));
 
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, value,

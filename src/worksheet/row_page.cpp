@@ -99,6 +99,14 @@ PageLabel* RowSheet::cell(const QString& column, int row) const
     return l;
 }
 
+PageLabel* RowSheet::find(const QString& column, int row) const
+{
+    for (size_t k = 0; k < page_.columns.size(); ++k)
+        if (page_.columns[k].name() == column)
+            return cells_[k].at(size_t(row));
+    return nullptr;
+}
+
 void RowSheet::build(WorksheetForm& form)
 {
     // A name that matches no column is an error here, not at the first scroll or answer.

@@ -319,6 +319,8 @@ public:
     // The captions of every column as they stand.
     RowTexts captions() const;
     PageLabel* cell(const QString& column, int row) const;
+    // The column's label on the row; nullptr when the page has none there.
+    PageLabel* find(const QString& column, int row) const;
 
 private:
     int columnIndex(const QString& name) const;   // throws for a name not in the table

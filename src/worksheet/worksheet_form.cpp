@@ -28,7 +28,7 @@ const QString kClick = QStringLiteral("click.wav");
 // takes its final text and font once.
 class LabelHold {
 public:
-    explicit LabelHold(const QHash<QString, PageLabel*>& labels) : labels_(labels)
+    explicit LabelHold(const std::vector<PageLabel*>& labels) : labels_(labels)
     {
         for (PageLabel* l : labels_)
             l->setDeferred(true);
@@ -40,7 +40,7 @@ public:
     }
 
 private:
-    const QHash<QString, PageLabel*>& labels_;
+    const std::vector<PageLabel*>& labels_;
 };
 
 void click()
@@ -88,7 +88,7 @@ WorksheetForm::WorksheetForm(const KindEntry& entry, QWidget* parent)
     midasi_ = midasi;
     sname_ = sname;
     for (int i = 0; i < 10; ++i)
-        brackets_[size_t(i)] = label(QStringLiteral("kakko"), i);
+        brackets_[size_t(i)] = rows_.find(QStringLiteral("kakko"), i);
     buildFixedControls();
 }
 
@@ -98,7 +98,10 @@ QString WorksheetForm::elementName(const QString& name, int index)
 {
     if (index < 0)
         return name;
-    return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+    QString full;
+    full.reserve(name.size() + 5);
+    full.append(name).append(u'(').append(QString::number(index)).append(u')');
+    return full;
 }
 
 PageLabel* WorksheetForm::addLabel(const QString& name, int index)
@@ -106,13 +109,23 @@ PageLabel* WorksheetForm::addLabel(const QString& name, int index)
     const QString full = elementName(name, index);
     auto* l = new PageLabel(page_, full);
     l->setDeferred(true);   // measured once, at the end of the load
-    labels_.insert(full, l);
+    all_.push_back(l);
+    if (indexed_)
+        byName_.insert(full, l);
     return l;
 }
 
 PageLabel* WorksheetForm::label(const QString& name, int index) const
 {
-    return labels_.value(elementName(name, index), nullptr);
+    // The window itself finds its labels by pointer; the index by name is
+    // made for the first caller who asks.
+    if (!indexed_) {
+        indexed_ = true;
+        byName_.reserve(qsizetype(all_.size()));
+        for (PageLabel* l : all_)
+            byName_.insert(l->objectName(), l);
+    }
+    return byName_.value(elementName(name, index), nullptr);
 }
 
 PageLabel* WorksheetForm::at(const QString& name, int index) const
@@ -179,7 +192,7 @@ int WorksheetForm::size(int offset)
 void WorksheetForm::load()
 {
     {
-        const LabelHold hold(labels_);
+        const LabelHold hold(all_);
         loadSteps();
     }
     recordElements();
@@ -273,7 +286,7 @@ void WorksheetForm::answer()
         click();
     SharedSettings().AnswerFlag = 1;
     try {
-        const LabelHold hold(labels_);
+        const LabelHold hold(all_);
         rows_.fillAnswers();
     } catch (const std::exception&) {
         // Whatever answers were written stay; the window goes on.
@@ -375,7 +388,7 @@ void WorksheetForm::fontClick()
 void WorksheetForm::restyle()
 {
     const QString name = SharedSettings().UserFontName;
-    const LabelHold hold(labels_);
+    const LabelHold hold(all_);
     for (size_t k = 0; k < instructions_.size(); ++k)
         if (const std::optional<int> offset = entry_.lines[k].restyleOffset) {
             instructions_[k]->setFontName(name);

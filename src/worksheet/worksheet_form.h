@@ -81,7 +81,9 @@ private:
     RowSheet rows_;
     QWidget* page_ = nullptr;
     QScrollBar* scroll_ = nullptr;
-    QHash<QString, PageLabel*> labels_;
+    std::vector<PageLabel*> all_;   // every page label, in the order made
+    mutable QHash<QString, PageLabel*> byName_;
+    mutable bool indexed_ = false;
     std::vector<Element> elements_;
     PageLabel* midasi_ = nullptr;
     PageLabel* sname_ = nullptr;
