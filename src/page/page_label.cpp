@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
+#include <unordered_map>
 #include <QPainter>
 #include <cmath>
 
@@ -16,7 +17,7 @@ PageLabel::PageLabel(QWidget* parent, const QString& objectName) : QLabel(parent
     setTextFormat(Qt::PlainText);
     setIndent(0);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    base_ = font_ = QLabel::font();
+    base_ = QLabel::font();
     // Measured when first asked or given a text: a new label is empty.
     dirty_ = true;
 }
@@ -27,25 +28,53 @@ void PageLabel::setAutoSize(bool on)
     changed();
 }
 
+// One entry for each font the labels use: the QFont, whose copies share the
+// metrics Qt looks up on a font's first use, its line height, and the widths
+// of the texts measured in it. The widths are kept up to a bound, so that the
+// new problems of every load do not grow them without end.
+struct PageLabel::SharedFont {
+    QFont font;
+    double height() const
+    {
+        if (height_ < 0)
+            height_ = QFontMetricsF(font).height();
+        return height_;
+    }
+    double width(const QString& text) const
+    {
+        auto it = widths_.constFind(text);
+        if (it != widths_.constEnd())
+            return *it;
+        if (widths_.size() >= kMaxWidths)
+            widths_.clear();
+        const double w = QFontMetricsF(font).horizontalAdvance(text);
+        widths_.insert(text, w);
+        return w;
+    }
+
+private:
+    static constexpr qsizetype kMaxWidths = 1024;
+    mutable double height_ = -1;
+    mutable QHash<QString, double> widths_;
+};
+
 namespace {
 
-// One QFont for each font the labels use: a copy shares its metrics, which
-// Qt looks up on a font's first use. Fonts equal in value but set through
-// other attributes keep their own.
-const QFont& sharedFont(const QFont& f)
-{
-    static QHash<QFont, QFont> fonts;
-    auto it = fonts.constFind(f);
-    if (it == fonts.constEnd())
-        it = fonts.insert(f, f);
-    return it->resolveMask() == f.resolveMask() ? *it : f;
-}
+// Fonts equal in value but set through other attributes are kept apart.
+struct FontKey {
+    QFont font;
+    uint mask;
+    bool operator==(const FontKey& o) const { return mask == o.mask && font == o.font; }
+};
+struct FontKeyHash {
+    size_t operator()(const FontKey& k) const { return qHash(k.font) ^ k.mask; }
+};
 
 } // namespace
 
-const QFont& PageLabel::font() const
+const PageLabel::SharedFont& PageLabel::sharedFont() const
 {
-    if (fontStale_) {
+    if (!shared_ || fontStale_) {
         fontStale_ = false;
         QFont f = base_;
         if (choice_.familySet)
@@ -56,9 +85,20 @@ const QFont& PageLabel::font() const
             f.setBold(choice_.bold);
             f.setItalic(choice_.italic);
         }
-        font_ = sharedFont(f);
+        // Node-based, so an entry stays where it is while others are added.
+        static std::unordered_map<FontKey, SharedFont, FontKeyHash> fonts;
+        const uint mask = f.resolveMask();
+        auto [it, added] = fonts.try_emplace(FontKey{f, mask});
+        if (added)
+            it->second.font = f;
+        shared_ = &it->second;
     }
-    return font_;
+    return *shared_;
+}
+
+const QFont& PageLabel::font() const
+{
+    return sharedFont().font;
 }
 
 void PageLabel::setDeferred(bool on)
@@ -210,7 +250,7 @@ void PageLabel::measureWidth() const
     if (!autoSize_)
         return;
     heightDirty_ = true;
-    const double w = text_.isEmpty() ? 0.0 : twips::fromPixels(std::ceil(QFontMetricsF(font()).horizontalAdvance(text_)));
+    const double w = text_.isEmpty() ? 0.0 : twips::fromPixels(std::ceil(sharedFont().width(text_)));
     switch (anchor_) {
     case Anchor::Left:
         break;
@@ -229,7 +269,7 @@ void PageLabel::measure() const
     measureWidth();
     if (heightDirty_) {
         heightDirty_ = false;
-        height_ = twips::fromPixels(std::ceil(QFontMetricsF(font()).height()));
+        height_ = twips::fromPixels(std::ceil(sharedFont().height()));
     }
 }
 

@@ -61,16 +61,19 @@ private:
 
     // The font as set: the widget's first font with the name, size and
     // style given, built once per change and shared by every label of that
-    // font, so its metrics are looked up once, not once per label.
+    // font with its height and the widths of the texts measured in it, so a
+    // text is measured once per font, not once per label and load.
     struct FontChoice {
         QString family;
         double points = 0;
         bool bold = false, italic = false;
         bool familySet = false, sizeSet = false, styleSet = false;
     };
+    struct SharedFont;
+    const SharedFont& sharedFont() const;
     FontChoice choice_;
     QFont base_;
-    mutable QFont font_;
+    mutable const SharedFont* shared_ = nullptr;
     mutable bool fontStale_ = false;
 
     Anchor anchor_ = Anchor::Left;
