@@ -4,7 +4,9 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 
 class LayersTest : public QObject {
     Q_OBJECT
@@ -37,25 +39,36 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
     }
 
-    // The frame holds no kind of its own: no kind's code in its sources
-    // besides the window table of all 26.
-    void frameNamesNoKind()
+    // A kind's code stands in its own entry and in the menu's table, and
+    // nowhere else in the sources: the frame names no kind, and nothing
+    // looks a kind up again by its code.
+    void eachCodeInItsEntryAndTheMenu()
     {
-        const QString dir = QStringLiteral(VORNIKEL_SOURCE_DIR "/src/worksheet");
-        static const QRegularExpression code(QStringLiteral("\"[a-h][1-6]\""));
-        QDirIterator it(dir, {"*.h", "*.cpp"}, QDir::Files);
-        QStringList found;
+        const QString src = QStringLiteral(VORNIKEL_SOURCE_DIR "/src/");
+        static const QRegularExpression code(QStringLiteral("\"([a-h][1-6])\""));
+        QMap<QString, QStringList> places;
+        QDirIterator it(src, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
-            if (path.endsWith("kind_table.cpp"))
-                continue;
             QFile f(path);
             QVERIFY(f.open(QIODevice::ReadOnly));
             const QString text = QString::fromUtf8(f.readAll());
-            if (code.match(text).hasMatch())
-                found << path;
+            QSet<QString> inFile;
+            for (auto m = code.globalMatch(text); m.hasNext();)
+                inFile.insert(m.next().captured(1));
+            for (const QString& c : inFile)
+                places[c] << path.mid(src.size());
         }
-        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+        QCOMPARE(places.size(), 26);
+        for (auto p = places.cbegin(); p != places.cend(); ++p) {
+            QStringList files = p.value();
+            files.sort();
+            const QString where = p.key() + ": " + files.join(' ');
+            QVERIFY2(files.size() == 2, qPrintable(where));
+            QVERIFY2(files.contains("app/fourth_form.cpp"), qPrintable(where));
+            files.removeAll("app/fourth_form.cpp");
+            QVERIFY2(files[0].startsWith("sheets/") && files[0] != "sheets/registry.cpp", qPrintable(where));
+        }
     }
 };
 

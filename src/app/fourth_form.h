@@ -14,7 +14,7 @@ class QPushButton;
 
 // One worksheet entry of the menu.
 struct MenuEntry {
-    const char* code;        // worksheet code, "a1" ... "h4"
+    const char* code;        // worksheet code, a1 ... h4
     const char* button;      // Command1 ... Command26
     int buttonLeft, buttonTop, buttonHeight;   // twips
     struct Label {

@@ -316,13 +316,13 @@ public:
     // The row labels in scrolling order.
     std::vector<QWidget*> scrollOrder() const;
 
-    // The captions of every column as they stand.
-    RowTexts captions() const;
-    PageLabel* cell(const QString& column, int row) const;
     // The column's label on the row; nullptr when the page has none there.
     PageLabel* find(const QString& column, int row) const;
 
 private:
+    // The captions of every column as they stand.
+    RowTexts captions() const;
+    PageLabel* cell(const QString& column, int row) const;   // throws when there is none
     int columnIndex(const QString& name) const;   // throws for a name not in the table
     void writeTexts(const RowTexts& texts);
     void printCell(PrintPage& page, const RowColumn& c, int row, const QString& text) const;

@@ -21,8 +21,6 @@ public:
     explicit WorksheetForm(const KindEntry& entry, QWidget* parent = nullptr);
     ~WorksheetForm() override;
 
-    const QString& code() const { return entry_.window.code; }
-
     // Page labels. A single label is named "mondai1", element i of an array
     // "Q(3)"; both are the widgets' object names. Created labels are
     // auto-sized, transparent, left-anchored and empty.
