@@ -3,6 +3,9 @@
 #include "page/page_label.h"
 #include "page/twips.h"
 
+#include <QFontMetricsF>
+#include <cmath>
+
 class PageLabelTest : public QObject {
     Q_OBJECT
 private slots:
@@ -60,6 +63,40 @@ private slots:
         l.setCaption("<b>x</b>");
         QCOMPARE(l.caption(), QString("<b>x</b>"));
         QVERIFY(!l.autoFillBackground());
+    }
+
+    // Labels of one font share what was measured in it: a text met again,
+    // on this label or another, in this font or after another, and after
+    // more texts than are kept, takes its own width, never a neighbour's.
+    void measuredWidthsAreEachTextsOwn()
+    {
+        QWidget page;
+        auto widthOf = [](const QFont& f, const QString& t) {
+            return std::ceil(QFontMetricsF(f).horizontalAdvance(t)) * twips::kPerPixel;
+        };
+        PageLabel a(&page, "LQ(0)"), b(&page, "LQ(1)");
+        for (PageLabel* l : {&a, &b}) {
+            l->setFontName("ＭＳ 明朝");
+            l->setFontSize(18);
+        }
+        const QStringList texts{"1", "11", "×", "1", " 12345", "11", "1"};
+        for (const QString& t : texts) {
+            a.setCaption(t);
+            b.setCaption(t == "1" ? QString("11") : t);
+            QCOMPARE(a.widthTwips(), widthOf(a.font(), t));
+            QCOMPARE(b.widthTwips(), widthOf(b.font(), b.caption()));
+        }
+        b.setFontSize(30);
+        b.setCaption("1");
+        QCOMPARE(b.widthTwips(), widthOf(b.font(), "1"));
+        QVERIFY(b.widthTwips() > a.widthTwips());
+        QCOMPARE(b.heightTwips(), std::ceil(QFontMetricsF(b.font()).height()) * twips::kPerPixel);
+        for (int i = 0; i < 3000; ++i)
+            a.setCaption(QString::number(i * 7));
+        a.setCaption("1");
+        QCOMPARE(a.widthTwips(), widthOf(a.font(), "1"));
+        a.setCaption("20993");
+        QCOMPARE(a.widthTwips(), widthOf(a.font(), "20993"));
     }
 
     void reportsTheFamilyItShows()
