@@ -46,7 +46,7 @@ void registerChildBenchmarks();
 // "app" or "bare", ':' and the figure, "start", "peak" or "regenerate"), and
 // the child itself. It prints one line with its figure and ends the process.
 extern const char* const kChildOption;
-int runChild(const QString& spec, int argc, char** argv);
+int runChild(const QString& request, int argc, char** argv);
 
 // The middle value (the mean of the two middle ones for an even count).
 double median(std::vector<double> values);

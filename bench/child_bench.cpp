@@ -80,7 +80,7 @@ struct ChildRun {
     std::string rest;
 };
 
-ChildRun spawnChild(const ChildEnvironment& env, const std::string& spec, const std::string& expected)
+ChildRun spawnChild(const ChildEnvironment& env, const std::string& request, const std::string& expected)
 {
     env.clearLock();
     int out[2];
@@ -91,7 +91,7 @@ ChildRun spawnChild(const ChildEnvironment& env, const std::string& spec, const 
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const std::string option = kChildOption + spec;
+    const std::string option = kChildOption + request;
     char* args[] = {const_cast<char*>(exe.c_str()), const_cast<char*>(option.c_str()), nullptr};
 
     const auto start = std::chrono::steady_clock::now();
@@ -114,7 +114,7 @@ ChildRun spawnChild(const ChildEnvironment& env, const std::string& spec, const 
     if (spawned == 0)
         waitpid(pid, &status, 0);
     if (spawned != 0 || line.rfind(expected, 0) != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "child %s reported: %s\n", spec.c_str(), line.c_str());
+        std::fprintf(stderr, "child %s reported: %s\n", request.c_str(), line.c_str());
         return {};
     }
     return {std::chrono::duration<double, std::milli>(end - start).count(),

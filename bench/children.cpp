@@ -231,9 +231,9 @@ int bareRegenerate(int argc, char** argv)
 
 } // namespace
 
-int runChild(const QString& spec, int argc, char** argv)
+int runChild(const QString& request, int argc, char** argv)
 {
-    const QStringList parts = spec.split(QLatin1Char(':'));
+    const QStringList parts = request.split(QLatin1Char(':'));
     const QString who = parts.value(0), figure = parts.value(1);
     const bool app = who == QLatin1String("app");
     if (app || who == QLatin1String("bare")) {
@@ -244,7 +244,7 @@ int runChild(const QString& spec, int argc, char** argv)
         if (figure == QLatin1String("regenerate"))
             return app ? appRegenerate(argc, argv) : bareRegenerate(argc, argv);
     }
-    std::fprintf(stderr, "unknown child: %s\n", qPrintable(spec));
+    std::fprintf(stderr, "unknown child: %s\n", qPrintable(request));
     return 2;
 }
 
