@@ -6,6 +6,8 @@
 #include "support/testmain.h"
 #include "support/worksheets.h"
 
+#include "page/print_page.h"
+
 #include "app/navigator.h"
 #include "settings/shared_settings.h"
 #include "sheets/registry.h"
@@ -79,8 +81,9 @@ private slots:
     void init() { testsupport::resetSettings(); }
 
     // Every window as it opens at the default size 18: caption, heading and
-    // its Left, the inner area's place on the screen (twips), and each
-    // instruction line's Top and size.
+    // its Left, the inner area's place on the screen (twips), each
+    // instruction line's Top and size, and on paper the heading's x and the
+    // first line's size.
     void loadPerKind_data()
     {
         QTest::addColumn<QString>("code");
@@ -90,6 +93,8 @@ private slots:
         QTest::addColumn<QPoint>("inner");
         QTest::addColumn<QList<int>>("tops");
         QTest::addColumn<int>("size");
+        QTest::addColumn<int>("headingX");
+        QTest::addColumn<int>("paperSize");
         struct Window {
             const char* code;
             const char* caption;
@@ -98,39 +103,41 @@ private slots:
             QPoint inner;
             QList<int> tops;
             int size;
+            int headingX;    // on paper, millimetres
+            int paperSize;   // mondai1 on paper
         };
         const QPoint usual(75, 1005);
         const Window windows[] = {
-            {"a1", "大きな数のしくみ", "大きな数（１）", 120, usual, {1000, 6800}, 18},
-            {"a2", "10倍、100倍、1/10の数", "大きな数（２）", 120, usual, {1000}, 20},
-            {"a3", "かけ算", "大きな数（３）", 120, usual, {1000}, 20},
-            {"b1", "何十でわるわり算", "わり算（１）", 120, usual, {1000, 6800}, 20},
-            {"b2", "２位数÷２位数", "わり算（２）", 120, usual, {1000}, 20},
-            {"b3", "３位数÷２位数", "わり算（３）", 120, usual, {1000}, 20},
-            {"b4", "４位数÷２位数", "わり算（４）", 120, usual, {1000}, 20},
-            {"b5", "４位数÷３位数", "わり算（５）", 120, usual, {1000}, 20},
-            {"b6", "混合問題", "わり算（６）", 120, usual, {1000}, 20},
-            {"c1", "四捨五入", "およその数(1)", 120, {60, 855}, {1000, 5400, 9000}, 14},
-            {"c2", "がい数のたし算・ひき算", "およその数(2)", 120, {75, 855}, {1000, 6800}, 20},
-            {"d1", "かっこを使った式", "式と計算（１）", 120, {60, 855}, {1000, 6800}, 18},
-            {"d2", "かけ算・わり算の混じった計算", "式と計算（２）", 120, {60, 855}, {1000}, 18},
-            {"e1", "小数のたし算", "小数（１）", 720, usual, {1000}, 20},
-            {"e2", "小数のひき算", "小数（２）", 720, usual, {1000}, 20},
-            {"e3", "混合問題", "小数（３）", 720, usual, {1000}, 20},
-            {"h1", "小数のかけ算", "小数（４）", 720, usual, {1000}, 20},
-            {"h2", "小数のわり算（あまりなし）", "小数（５）", 720, usual, {1000}, 20},
-            {"h3", "小数のわり算（あまりあり）", "小数（６）", 840, usual, {900, 6600}, 15},
-            {"h4", "小数のわり算（わりきる）", "小数（７）", 720, usual, {1000}, 20},
-            {"f1", "単位の変換", "面積の単位", 720, usual, {1000}, 18},
-            {"g1", "仮分数→帯分数", "分数（１）", 720, usual, {1000}, 18},
-            {"g2", "帯分数→仮分数", "分数（２）", 720, usual, {1000}, 18},
-            {"g3", "分数のたし算", "分数（３）", 720, usual, {1000}, 18},
-            {"g4", "分数のひき算", "分数（４）", 720, usual, {1000}, 18},
-            {"g5", "混合問題", "分数（５）", 720, usual, {1000}, 18},
+            {"a1", "大きな数のしくみ", "大きな数（１）", 120, usual, {1000, 6800}, 18, 10, 20},
+            {"a2", "10倍、100倍、1/10の数", "大きな数（２）", 120, usual, {1000}, 20, 10, 20},
+            {"a3", "かけ算", "大きな数（３）", 120, usual, {1000}, 20, 10, 20},
+            {"b1", "何十でわるわり算", "わり算（１）", 120, usual, {1000, 6800}, 20, 10, 20},
+            {"b2", "２位数÷２位数", "わり算（２）", 120, usual, {1000}, 20, 10, 20},
+            {"b3", "３位数÷２位数", "わり算（３）", 120, usual, {1000}, 20, 10, 20},
+            {"b4", "４位数÷２位数", "わり算（４）", 120, usual, {1000}, 20, 10, 20},
+            {"b5", "４位数÷３位数", "わり算（５）", 120, usual, {1000}, 20, 10, 20},
+            {"b6", "混合問題", "わり算（６）", 120, usual, {1000}, 20, 10, 20},
+            {"c1", "四捨五入", "およその数(1)", 120, {60, 855}, {1000, 5400, 9000}, 14, 10, 17},
+            {"c2", "がい数のたし算・ひき算", "およその数(2)", 120, {75, 855}, {1000, 6800}, 20, 10, 20},
+            {"d1", "かっこを使った式", "式と計算（１）", 120, {60, 855}, {1000, 6800}, 18, 10, 20},
+            {"d2", "かけ算・わり算の混じった計算", "式と計算（２）", 120, {60, 855}, {1000}, 18, 10, 20},
+            {"e1", "小数のたし算", "小数（１）", 720, usual, {1000}, 20, 10, 20},
+            {"e2", "小数のひき算", "小数（２）", 720, usual, {1000}, 20, 10, 20},
+            {"e3", "混合問題", "小数（３）", 720, usual, {1000}, 20, 10, 20},
+            {"h1", "小数のかけ算", "小数（４）", 720, usual, {1000}, 20, 10, 20},
+            {"h2", "小数のわり算（あまりなし）", "小数（５）", 720, usual, {1000}, 20, 10, 20},
+            {"h3", "小数のわり算（あまりあり）", "小数（６）", 840, usual, {900, 6600}, 15, 10, 16},
+            {"h4", "小数のわり算（わりきる）", "小数（７）", 720, usual, {1000}, 20, 10, 20},
+            {"f1", "単位の変換", "面積の単位", 720, usual, {1000}, 18, 17, 18},
+            {"g1", "仮分数→帯分数", "分数（１）", 720, usual, {1000}, 18, 17, 18},
+            {"g2", "帯分数→仮分数", "分数（２）", 720, usual, {1000}, 18, 17, 18},
+            {"g3", "分数のたし算", "分数（３）", 720, usual, {1000}, 18, 17, 18},
+            {"g4", "分数のひき算", "分数（４）", 720, usual, {1000}, 18, 17, 18},
+            {"g5", "混合問題", "分数（５）", 720, usual, {1000}, 18, 17, 18},
         };
         for (const Window& w : windows)
             QTest::newRow(w.code) << QString(w.code) << QString::fromUtf8(w.caption) << QString::fromUtf8(w.heading)
-                                  << w.midasiLeft << w.inner << w.tops << w.size;
+                                  << w.midasiLeft << w.inner << w.tops << w.size << w.headingX << w.paperSize;
     }
 
     void loadPerKind()
@@ -142,6 +149,8 @@ private slots:
         QFETCH(QPoint, inner);
         QFETCH(QList<int>, tops);
         QFETCH(int, size);
+        QFETCH(int, headingX);
+        QFETCH(int, paperSize);
         doubles::TestServices t;
         SharedSettings().AnswerFlag = 1;
         auto f = testsupport::openWorksheet(code);
@@ -177,6 +186,13 @@ private slots:
         QCOMPARE(f->scrollBar()->value(), 0);
         QVERIFY(f->button("Printout")->isEnabled());
         QVERIFY(!(f->windowFlags() & Qt::WindowCloseButtonHint));
+
+        PrintPage page;
+        f->printSheet(page);
+        const PrintOp& printedHeading = testsupport::printedAt(page, headingX, 12);
+        QCOMPARE(printedHeading.text, heading);
+        QCOMPARE(printedHeading.fontSize, 30.0);
+        QCOMPARE(testsupport::printedAt(page, 10, 30).fontSize, double(paperSize));
     }
 
     void buttonColumnAndDeviations_data()
