@@ -8,7 +8,7 @@ namespace platform {
 
 bool ippStatusIsSuccess(int status)
 {
-    return status >= IPP_STATUS_OK && status <= 0x00FF;
+    return status >= IPP_STATUS_OK && status <= IPP_STATUS_OK_EVENTS_COMPLETE;
 }
 
 bool CupsPrintSpooler::jobAccepted(const QPrinter& printer)

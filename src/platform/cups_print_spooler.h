@@ -15,9 +15,9 @@ public:
     bool jobAccepted(const QPrinter& printer) override;
 };
 
-// Whether an IPP status code says the request was done: IPP's "successful"
-// class, 0x0000 to 0x00FF. Informational, redirection and error codes, and
-// libcups' own negative "no status", do not.
+// Whether an IPP status code says the job was taken: the successful statuses
+// 0x0000 to 0x0007. Informational, redirection and error codes, the unnamed
+// rest of the successful range, and libcups' own negative "no status" do not.
 bool ippStatusIsSuccess(int status);
 
 } // namespace platform

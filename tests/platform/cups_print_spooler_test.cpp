@@ -188,8 +188,8 @@ private slots:
         QTest::addColumn<bool>("success");
         for (int s = 0x0000; s <= 0x0007; ++s)
             QTest::addRow("0x%04x", s) << s << true;
-        QTest::newRow("0x0008, unnamed but in the successful class") << 0x0008 << true;
-        QTest::newRow("0x00ff, the class's last") << 0x00FF << true;
+        QTest::newRow("0x0008, unnamed") << 0x0008 << false;
+        QTest::newRow("0x00ff, unnamed") << 0x00FF << false;
         QTest::newRow("0x0100, informational") << 0x0100 << false;
         QTest::newRow("0x0200, redirection") << 0x0200 << false;
         QTest::newRow("0x0400, bad request") << 0x0400 << false;
