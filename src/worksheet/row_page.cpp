@@ -83,11 +83,18 @@ SheetRules WithEveryRow(SheetRules rules, const QString& column, const QString& 
 
 RowSheet::RowSheet(const RowPage& page, const SheetRules& rules) : page_(page), rules_(rules) {}
 
-int RowSheet::columnIndex(const QString& name) const
+std::optional<size_t> RowSheet::indexOf(const QString& name) const
 {
     for (size_t k = 0; k < page_.columns.size(); ++k)
         if (page_.columns[k].name() == name)
-            return int(k);
+            return k;
+    return std::nullopt;
+}
+
+int RowSheet::columnIndex(const QString& name) const
+{
+    if (const std::optional<size_t> k = indexOf(name))
+        return int(*k);
     throw std::logic_error("no row column " + name.toStdString());
 }
 
@@ -101,10 +108,8 @@ PageLabel* RowSheet::cell(const QString& column, int row) const
 
 PageLabel* RowSheet::find(const QString& column, int row) const
 {
-    for (size_t k = 0; k < page_.columns.size(); ++k)
-        if (page_.columns[k].name() == column)
-            return cells_[k].at(size_t(row));
-    return nullptr;
+    const std::optional<size_t> k = indexOf(column);
+    return k ? cells_[*k].at(size_t(row)) : nullptr;
 }
 
 void RowSheet::build(WorksheetForm& form)

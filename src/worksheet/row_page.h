@@ -323,6 +323,7 @@ private:
     // The captions of every column as they stand.
     RowTexts captions() const;
     PageLabel* cell(const QString& column, int row) const;   // throws when there is none
+    std::optional<size_t> indexOf(const QString& name) const;
     int columnIndex(const QString& name) const;   // throws for a name not in the table
     void writeTexts(const RowTexts& texts);
     void printCell(PrintPage& page, const RowColumn& c, int row, const QString& text) const;

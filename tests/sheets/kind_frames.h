@@ -171,12 +171,8 @@ inline Item single(const QString& label, double x, unsigned rows)
 }
 inline Item fixedText(const QString& text, double x, int size = 0, unsigned rows = kAllRows, double dy = 0)
 {
-    Item it;
+    Item it = caption(QString(), x, size, rows, dy);
     it.fixed = text;
-    it.x = x;
-    it.size = size;
-    it.rows = rows;
-    it.dy = dy;
     return it;
 }
 // The paper bracket: "（" at 90 and "）" at 150 on the row's y.
